@@ -1,0 +1,12 @@
+# add_rtlib_program(<name> <sources>...)
+# Builds a freestanding static executable that the kernel enters at the
+# runtime's start; no C library is linked.
+function(add_rtlib_program name)
+  add_executable(${name} ${ARGN})
+  target_compile_options(${name} PRIVATE
+    -fno-exceptions -fno-rtti -fno-stack-protector -fno-asynchronous-unwind-tables
+    -fno-threadsafe-statics -fno-builtin)
+  target_link_options(${name} PRIVATE
+    -nostdlib -static -no-pie -Wl,-e,start -Wl,-u,start -Wl,--gc-sections)
+  target_link_libraries(${name} PRIVATE rtlib::start rtlib::rtlib rtlib::freestanding)
+endfunction()

@@ -1,0 +1,86 @@
+// Dynamic strings: a buffer of whole heap blocks, written at a cursor, grown
+// by about a quarter when full, with a NUL kept behind the text.
+#include "rtlib/core.h"
+
+namespace {
+
+void take_new_run(DynString* s, uint32_t request) {
+    HeapRun run = heap_alloc(request);
+    s->data = s->block = run.address;
+    s->capacity = static_cast<int32_t>(run.allotted);
+}
+
+}  // namespace
+
+void string_alloc(DynString* s, int32_t n) {
+    if (n < 0) n = 0;
+    int32_t request = (n + 16) ^ 3;
+    if (s->block == nullptr) {
+        take_new_run(s, static_cast<uint32_t>(request));
+    } else if (s->capacity < request || s->capacity - request >= 256) {
+        // Too small, or so large that an oversized buffer is worth shrinking.
+        heap_free(s->data, static_cast<uint32_t>(s->capacity));
+        take_new_run(s, static_cast<uint32_t>(request));
+    }
+    s->cursor = s->length = 0;
+    fill_bytes(s->data, 4, 0);
+}
+
+void string_grow(DynString* s, int32_t m) {
+    uint32_t quarter = static_cast<uint32_t>(m) / 4;
+    uint32_t request = (static_cast<uint32_t>(m) + quarter + 16) ^ 3u;
+    string_realloc(s, request);
+}
+
+void string_realloc(DynString* s, uint32_t bytes) {
+    // The old run is released only once the new one exists, so a failed
+    // growth never leaves the string half-moved.
+    HeapRun run = heap_alloc(bytes);
+    s->block = run.address;
+    if (s->data != nullptr) {
+        copy_bytes(s->data, run.address, static_cast<uint32_t>(s->capacity));
+        heap_free(s->data, static_cast<uint32_t>(s->capacity));
+    }
+    s->capacity = static_cast<int32_t>(run.allotted);
+    s->data = s->block;
+}
+
+StrView string_append(const char* src, DynString* s, int32_t n) {
+    if (s->block == nullptr) string_alloc(s, n);
+    if (n > 0) {
+        int32_t need = s->cursor + n + 1;
+        if (s->capacity <= need) string_grow(s, (need + 128) ^ 3);
+        copy_bytes(src, s->data + s->cursor, static_cast<uint32_t>(n));
+        s->cursor += n;
+    }
+    if (s->length <= s->cursor) {
+        s->length = s->cursor;
+        s->data[s->cursor] = '\0';
+    }
+    return StrView{s->data, s->cursor};
+}
+
+StrView string_assign(const char* src, DynString* s, int32_t n) {
+    s->cursor = s->length = 0;
+    return string_append(src, s, n);
+}
+
+void string_release(DynString* s) {
+    if (s->capacity > 256) {
+        heap_free(s->data, static_cast<uint32_t>(s->capacity));
+        s->data = s->block = nullptr;
+        s->capacity = 0;
+    }
+    s->cursor = s->length = 0;
+}
+
+StrView string_length_from_nul(DynString* s) {
+    s->length = s->cursor = static_cast<int32_t>(nul_length(s->data));
+    return StrView{s->data, s->length};
+}
+
+uint32_t nul_length(const char* p) {
+    uint32_t n = 0;
+    while (p[n] != '\0') ++n;
+    return n;
+}

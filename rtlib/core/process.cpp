@@ -1,0 +1,35 @@
+// The process record and the standard handles, filled in once at start-up.
+#include "rtlib/core.h"
+
+#include "core/syscall.h"
+
+extern "C" {
+int32_t arg_count;
+char** arg_vector;
+char** env_vector;
+int32_t process_id;
+// Set again by runtime_init; the initial values let test programs print
+// without calling it.
+int32_t stdin_handle = 0;
+int32_t stdout_handle = 1;
+int32_t stderr_handle = 2;
+}
+
+void fpu_reset(void) {
+    asm volatile("fwait\n\tfninit" ::: "memory");
+}
+
+void runtime_init(int32_t argc, char** argv, char** envp) {
+    arg_count = argc;
+    arg_vector = argv;
+    env_vector = envp;
+    process_id = static_cast<int32_t>(rt::sys::getpid());
+    fpu_reset();
+    stdin_handle = 0;
+    stdout_handle = 1;
+    stderr_handle = 2;
+}
+
+void exit_process(int32_t status) {
+    rt::sys::exit_group(status);
+}

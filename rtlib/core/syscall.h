@@ -1,0 +1,173 @@
+// The runtime's only way to the kernel: raw x86-64 system calls. Each wrapper
+// returns the kernel's raw result; a negative value is a negated error number.
+#ifndef RTLIB_CORE_SYSCALL_H
+#define RTLIB_CORE_SYSCALL_H
+
+#include <stdint.h>
+
+namespace rt::sys {
+
+enum Number : long {
+    kRead = 0,
+    kWrite = 1,
+    kOpen = 2,
+    kClose = 3,
+    kStat = 4,
+    kFstat = 5,
+    kLseek = 8,
+    kMmap = 9,
+    kMremap = 25,
+    kIoctl = 16,
+    kNanosleep = 35,
+    kGetpid = 39,
+    kExit = 60,
+    kFsync = 74,
+    kFtruncate = 77,
+    kGetcwd = 79,
+    kRename = 82,
+    kUnlink = 87,
+    kGettimeofday = 96,
+    kSysinfo = 99,
+    kPoll = 7,
+    kGetdents64 = 217,
+    kClockGettime = 228,
+    kExitGroup = 231,
+};
+
+inline long syscall0(long n) {
+    long r;
+    asm volatile("syscall" : "=a"(r) : "a"(n) : "rcx", "r11", "memory");
+    return r;
+}
+
+inline long syscall1(long n, long a) {
+    long r;
+    asm volatile("syscall" : "=a"(r) : "a"(n), "D"(a) : "rcx", "r11", "memory");
+    return r;
+}
+
+inline long syscall2(long n, long a, long b) {
+    long r;
+    asm volatile("syscall" : "=a"(r) : "a"(n), "D"(a), "S"(b) : "rcx", "r11", "memory");
+    return r;
+}
+
+inline long syscall3(long n, long a, long b, long c) {
+    long r;
+    asm volatile("syscall" : "=a"(r) : "a"(n), "D"(a), "S"(b), "d"(c) : "rcx", "r11", "memory");
+    return r;
+}
+
+inline long syscall4(long n, long a, long b, long c, long d) {
+    long r;
+    register long r10 asm("r10") = d;
+    asm volatile("syscall"
+                 : "=a"(r)
+                 : "a"(n), "D"(a), "S"(b), "d"(c), "r"(r10)
+                 : "rcx", "r11", "memory");
+    return r;
+}
+
+inline long syscall5(long n, long a, long b, long c, long d, long e) {
+    long r;
+    register long r10 asm("r10") = d;
+    register long r8 asm("r8") = e;
+    asm volatile("syscall"
+                 : "=a"(r)
+                 : "a"(n), "D"(a), "S"(b), "d"(c), "r"(r10), "r"(r8)
+                 : "rcx", "r11", "memory");
+    return r;
+}
+
+inline long syscall6(long n, long a, long b, long c, long d, long e, long f) {
+    long r;
+    register long r10 asm("r10") = d;
+    register long r8 asm("r8") = e;
+    register long r9 asm("r9") = f;
+    asm volatile("syscall"
+                 : "=a"(r)
+                 : "a"(n), "D"(a), "S"(b), "d"(c), "r"(r10), "r"(r8), "r"(r9)
+                 : "rcx", "r11", "memory");
+    return r;
+}
+
+// Typed wrappers for the calls the runtime makes.
+inline long read(int fd, void* buf, long count) {
+    return syscall3(kRead, fd, reinterpret_cast<long>(buf), count);
+}
+inline long write(int fd, const void* buf, long count) {
+    return syscall3(kWrite, fd, reinterpret_cast<long>(buf), count);
+}
+inline long open(const char* path, int flags, int mode) {
+    return syscall3(kOpen, reinterpret_cast<long>(path), flags, mode);
+}
+inline long close(int fd) { return syscall1(kClose, fd); }
+inline long lseek(int fd, long offset, int whence) { return syscall3(kLseek, fd, offset, whence); }
+inline long ioctl(int fd, unsigned long request, long arg) {
+    return syscall3(kIoctl, fd, static_cast<long>(request), arg);
+}
+inline long ioctl(int fd, unsigned long request, void* arg) {
+    return ioctl(fd, request, reinterpret_cast<long>(arg));
+}
+inline long getpid() { return syscall0(kGetpid); }
+inline long unlink(const char* path) { return syscall1(kUnlink, reinterpret_cast<long>(path)); }
+inline long rename(const char* from, const char* to) {
+    return syscall2(kRename, reinterpret_cast<long>(from), reinterpret_cast<long>(to));
+}
+
+struct Timespec {
+    int64_t tv_sec;
+    int64_t tv_nsec;
+};
+inline long nanosleep(const Timespec* request) {
+    return syscall2(kNanosleep, reinterpret_cast<long>(request), 0);
+}
+
+struct PollFd {
+    int32_t fd;
+    int16_t events;
+    int16_t revents;
+};
+constexpr int16_t kPollIn = 1;
+inline long poll(PollFd* fds, long count, int timeout_ms) {
+    return syscall3(kPoll, reinterpret_cast<long>(fds), count, timeout_ms);
+}
+
+[[noreturn]] inline void exit_group(int status) {
+    for (;;) syscall1(kExitGroup, status);
+}
+
+// Kernel termios as exchanged by TCGETS and TCSETS on x86-64.
+struct Termios {
+    uint32_t c_iflag;
+    uint32_t c_oflag;
+    uint32_t c_cflag;
+    uint32_t c_lflag;
+    uint8_t c_line;
+    uint8_t c_cc[19];
+};
+static_assert(sizeof(Termios) == 36, "kernel termios is 36 bytes");
+
+struct Winsize {
+    uint16_t ws_row;
+    uint16_t ws_col;
+    uint16_t ws_xpixel;
+    uint16_t ws_ypixel;
+};
+
+constexpr unsigned long kTCGETS = 0x5401;
+constexpr unsigned long kTCSETS = 0x5402;
+constexpr unsigned long kTCFLSH = 0x540B;
+constexpr unsigned long kTIOCGWINSZ = 0x5413;
+constexpr unsigned long kTIOCLINUX = 0x541C;
+constexpr unsigned long kKDMKTONE = 0x4B30;
+
+// True when descriptor fd is a terminal (TCGETS succeeds).
+inline bool is_terminal(int fd) {
+    Termios t;
+    return ioctl(fd, kTCGETS, &t) == 0;
+}
+
+}  // namespace rt::sys
+
+#endif

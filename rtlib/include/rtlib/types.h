@@ -1,0 +1,51 @@
+// Records shared by every area of the runtime. All are plain C records so
+// that compiled BASIC code can use them directly.
+#ifndef RTLIB_TYPES_H
+#define RTLIB_TYPES_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+#define RTLIB_API extern "C"
+#else
+#define RTLIB_API
+#endif
+
+// A text: an address and a byte length. Texts need not end in NUL, but every
+// text the runtime builds does.
+typedef struct StrView {
+    const char* data;
+    int32_t length;
+} StrView;
+
+// The dynamic string record. Readers take (data, length); appends write at
+// cursor. capacity is whole 256-byte heap blocks. handle and mode serve
+// file-backed streams and the MEMORY object only.
+typedef struct DynString {
+    char* data;
+    int32_t cursor;
+    int32_t length;
+    int32_t capacity;
+    char* block;
+    int32_t handle;
+    int32_t mode;
+} DynString;
+
+// How number_to_text reads its value.
+enum NumKind {
+    NUM_UNSIGNED = 0,  // unsigned 32-bit integer
+    NUM_SIGNED = 1,    // signed 32-bit integer
+    NUM_FLOAT = 2      // x87 extended float
+};
+
+// Runtime error codes; the exit status is code + 1.
+enum RtError {
+    RT_LIBRARY_NOT_FOUND = 0,
+    RT_FUNCTION_NOT_FOUND = 1,
+    RT_INSUFFICIENT_MEMORY = 2,
+    RT_ARRAY_INDEX = 3,
+    RT_RESOURCE_NOT_FOUND = 4,
+    RT_VARIANT_TYPE = 5
+};
+
+#endif

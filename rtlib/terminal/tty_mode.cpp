@@ -1,0 +1,56 @@
+// The process-wide terminal input mode: raw and non-blocking (0), or the
+// settings saved at the first switch (any other value).
+#include "rtlib/core.h"
+#include "rtlib/terminal.h"
+#include "rtlib/text.h"
+
+#include "core/syscall.h"
+
+extern "C" {
+int32_t TtyMode = 7;
+}
+
+namespace {
+
+constinit rt::sys::Termios saved_settings{};
+constinit rt::sys::Termios raw_settings{};
+constinit char key_buffer = 0;
+
+constexpr int kVTIME = 5;
+constexpr int kVMIN = 6;
+constexpr long kFlushInput = 0;
+
+// No line editing, no echo, no signals, no translation, and reads that
+// return at once with whatever is pending.
+void build_raw_settings() {
+    raw_settings = rt::sys::Termios{};
+    for (uint8_t& c : raw_settings.c_cc) c = 0xFF;
+    raw_settings.c_cc[kVTIME] = 0;
+    raw_settings.c_cc[kVMIN] = 0;
+}
+
+}  // namespace
+
+void set_tty_mode(int32_t mode) {
+    // The record counts as empty while its input flags are zero.
+    if (saved_settings.c_iflag == 0) rt::sys::ioctl(stdin_handle, rt::sys::kTCGETS, &saved_settings);
+    if (mode != TtyMode) {
+        TtyMode = mode;
+        if (mode == 0) {
+            build_raw_settings();
+            rt::sys::ioctl(stdin_handle, rt::sys::kTCSETS, &raw_settings);
+        } else {
+            rt::sys::ioctl(stdin_handle, rt::sys::kTCSETS, &saved_settings);
+        }
+    }
+    rt::sys::ioctl(stdin_handle, rt::sys::kTCFLSH, kFlushInput);
+}
+
+StrView poll_key(void) {
+    int32_t found = TtyMode;
+    if (found != 0) set_tty_mode(0);
+    long got = rt::sys::read(stdin_handle, &key_buffer, 1);
+    if (found != 0) set_tty_mode(found);
+    if (got >= 1) return StrView{&key_buffer, 1};
+    return empty_text;
+}
