@@ -115,6 +115,19 @@ inline long rename(const char* from, const char* to) {
     return syscall2(kRename, reinterpret_cast<long>(from), reinterpret_cast<long>(to));
 }
 
+// File-system queries: stat fills the kernel's stat record (144 bytes on
+// x86-64), getdents64 fills a buffer with directory entries, getcwd writes
+// the current directory as a C string.
+inline long stat(const char* path, void* record) {
+    return syscall2(kStat, reinterpret_cast<long>(path), reinterpret_cast<long>(record));
+}
+inline long getdents64(int fd, void* buffer, long count) {
+    return syscall3(kGetdents64, fd, reinterpret_cast<long>(buffer), count);
+}
+inline long getcwd(char* buffer, long size) {
+    return syscall2(kGetcwd, reinterpret_cast<long>(buffer), size);
+}
+
 struct Timespec {
     int64_t tv_sec;
     int64_t tv_nsec;
