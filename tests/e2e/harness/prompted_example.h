@@ -1,0 +1,58 @@
+// Checks shared by the tests of example programs that print their output and
+// end with the end-of-program prompt ("Press a key to continue...").
+#ifndef E2E_HARNESS_PROMPTED_EXAMPLE_H
+#define E2E_HARNESS_PROMPTED_EXAMPLE_H
+
+#include <ostream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "harness/command_run.h"
+
+namespace e2e {
+
+struct PromptedExample {
+    std::string program;  // path of the built executable
+    std::string output;   // every byte the program writes before its prompt
+};
+
+inline void PrintTo(const PromptedExample& example, std::ostream* out) {
+    *out << example.program;
+}
+
+// Names each parametrised test after its program.
+struct ProgramName {
+    std::string operator()(const testing::TestParamInfo<PromptedExample>& info) const {
+        return info.param.program.substr(info.param.program.find_last_of('/') + 1);
+    }
+};
+
+// The program in a terminal: the prompt appears, one key ends it with status
+// 0, the transcript is exactly its output (line feeds as a cooked terminal
+// shows them), the prompt and the line end written in raw mode, and the
+// terminal settings are as they were before.
+void expect_run_in_terminal(const PromptedExample& example);
+
+// "./prog > file" typed in a terminal: the file receives exactly the bytes
+// the program writes, the terminal sees none of them, one key ends it.
+void expect_output_to_file(const PromptedExample& example);
+
+// Standard input not a terminal and at its end (after the given input, if
+// any): the program writes its output, the prompt and the line end, and ends
+// with status 0 without waiting for a key.
+void expect_finish_at_end_of_input(const PromptedExample& example, CommandOptions::Input input,
+                                   const std::string& input_data = {});
+
+}  // namespace e2e
+
+// Where the example programs are built; defined for every end-to-end test.
+#ifdef RTLIB_EXAMPLES_DIR
+namespace e2e {
+inline std::string example_program(const std::string& name) {
+    return std::string(RTLIB_EXAMPLES_DIR) + "/" + name;
+}
+}  // namespace e2e
+#endif
+
+#endif
