@@ -1,0 +1,92 @@
+// Environ$ and setting environment variables. The operations exchange entry
+// pointers only: the kernel's environment area is never written. The first
+// variable that has to be added moves the vector into a copy owned by the
+// runtime, which grows as further entries are added.
+#include "rtlib/command_line.h"
+#include "rtlib/core.h"
+#include "rtlib/text.h"
+
+namespace {
+
+constexpr int32_t kSlot = static_cast<int32_t>(sizeof(char*));
+
+// Where the last lookup stopped: the matching entry's slot, or the null slot
+// that ends the vector.
+constinit char** env_cursor = nullptr;
+
+// The runtime's copy of the vector: entry pointers and the closing null
+// pointer as the bytes of a string, so that appending grows it.
+constinit DynString env_copy{};
+
+// Length of the name part of a NAME=value entry; -1 when it has no "=".
+int32_t name_length(const char* entry) {
+    for (int32_t i = 0; entry[i] != '\0'; ++i) {
+        if (entry[i] == '=') return i;
+    }
+    return -1;
+}
+
+bool is_separator(char c) { return c == ' ' || c == '='; }
+
+// NAME=value from the caller's text: the separator becomes "=", and a text
+// without one gets "=" and the empty value behind it. Never freed.
+char* make_entry(const char* text, int32_t length, int32_t separator) {
+    char* entry = heap_alloc(static_cast<uint32_t>(length) + 2).address;
+    copy_bytes(text, entry, static_cast<uint32_t>(length));
+    entry[separator] = '=';
+    int32_t end = separator == length ? length + 1 : length;
+    entry[end] = '\0';
+    return entry;
+}
+
+void append_slot(char* entry) {
+    string_append(reinterpret_cast<const char*>(&entry), &env_copy, kSlot);
+}
+
+// Puts entry where the null slot was and a null slot behind it, in the copy;
+// the copy is made from the current vector on the first addition.
+void append_entry(char* entry) {
+    if (env_copy.block == nullptr) {
+        string_alloc(&env_copy, 200);
+        for (char** slot = env_vector; slot != nullptr && *slot != nullptr; ++slot) append_slot(*slot);
+    } else {
+        env_copy.cursor = env_copy.length = env_copy.length - kSlot;  // onto the null slot
+    }
+    int32_t entry_offset = env_copy.cursor;
+    append_slot(entry);
+    append_slot(nullptr);
+    // Growing may have moved the copy.
+    env_vector = reinterpret_cast<char**>(env_copy.data);
+    env_cursor = reinterpret_cast<char**>(env_copy.data + entry_offset);
+}
+
+}  // namespace
+
+StrView env_lookup(StrView name) {
+    DynString* value = temp_string();
+    string_alloc(value, 128);
+    env_cursor = env_vector;
+    if (env_cursor == nullptr) return StrView{value->data, 0};
+    for (; *env_cursor != nullptr; ++env_cursor) {
+        const char* entry = *env_cursor;
+        int32_t length = name_length(entry);
+        if (length < 0 || length != name.length) continue;
+        if (compare_text(StrView{entry, length}, name) != 0) continue;
+        const char* text = entry + length + 1;
+        return string_append(text, value, static_cast<int32_t>(nul_length(text)));
+    }
+    return StrView{value->data, 0};
+}
+
+void env_set(StrView text) {
+    int32_t length = text.length > 0 ? text.length : 0;
+    int32_t separator = 0;
+    while (separator < length && !is_separator(text.data[separator])) ++separator;
+    env_lookup(StrView{text.data, separator});
+    char* entry = make_entry(text.data, length, separator);
+    if (env_cursor != nullptr && *env_cursor != nullptr) {
+        *env_cursor = entry;
+    } else {
+        append_entry(entry);
+    }
+}
