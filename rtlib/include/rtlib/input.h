@@ -4,4 +4,21 @@
 
 #include "rtlib/types.h"
 
+// INPUT's read: one line from standard input into buffer (prepared for 128
+// bytes), under the terminal's own editing and echo. One read of at most
+// 128 bytes; the last byte delivered is dropped; the rest of a longer line
+// is discarded. A failed or empty read leaves the empty text.
+RTLIB_API void line_input(DynString* buffer);
+
+// GET$(n): exactly n bytes from the keyboard, raw and without echo, in a
+// temporary string. Returns fewer only when a read fails or no key can
+// ever come (see key_input_ended); n <= 0 gives the empty text.
+RTLIB_API StrView get_chars(int32_t n);
+
+// Asked after a read of standard input delivered nothing: non-zero when no
+// key can ever arrive, because standard input is not a terminal (a file or
+// pipe that answers a read with nothing has reached its end) or is a
+// terminal that has hung up.
+RTLIB_API int32_t key_input_ended(void);
+
 #endif

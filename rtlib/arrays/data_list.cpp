@@ -1,0 +1,15 @@
+// READ and RESTORE over a program's DATA text. READ keeps no byte position:
+// every READ looks its item up by number from the start of the text.
+#include "rtlib/core.h"
+#include "rtlib/data_list.h"
+#include "rtlib/text.h"
+
+StrView data_read(DataList* list) {
+    list->cursor += 1;
+    StrView items{list->text, static_cast<int32_t>(nul_length(list->text))};
+    return text_field(list->cursor, comma_text, items);
+}
+
+void data_restore(DataList* list, int32_t k) {
+    list->cursor = k;
+}
