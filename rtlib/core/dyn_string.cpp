@@ -1,6 +1,7 @@
 // Dynamic strings: a buffer of whole heap blocks, written at a cursor, grown
 // by about a quarter when full, with a NUL kept behind the text.
 #include "rtlib/core.h"
+#include "system/stream_buffers.h"
 
 namespace {
 
@@ -17,10 +18,17 @@ void string_alloc(DynString* s, int32_t n) {
     int32_t request = (n + 16) ^ 3;
     if (s->block == nullptr) {
         take_new_run(s, static_cast<uint32_t>(request));
-    } else if (s->capacity < request || s->capacity - request >= 256) {
-        // Too small, or so large that an oversized buffer is worth shrinking.
-        heap_free(s->data, static_cast<uint32_t>(s->capacity));
-        take_new_run(s, static_cast<uint32_t>(request));
+    } else {
+        // The run's own size decides, which for a loaded record is not its
+        // capacity field (that holds the loaded byte count).
+        int32_t held = static_cast<int32_t>(rt::streams::buffer_bytes(s));
+        rt::streams::forget_buffer(s->block);
+        s->capacity = held;
+        if (held < request || held - request >= 256) {
+            // Too small, or so large that an oversized buffer is worth shrinking.
+            heap_free(s->data, static_cast<uint32_t>(held));
+            take_new_run(s, static_cast<uint32_t>(request));
+        }
     }
     s->cursor = s->length = 0;
     fill_bytes(s->data, 4, 0);
@@ -35,11 +43,13 @@ void string_grow(DynString* s, int32_t m) {
 void string_realloc(DynString* s, uint32_t bytes) {
     // The old run is released only once the new one exists, so a failed
     // growth never leaves the string half-moved.
+    uint32_t held = rt::streams::buffer_bytes(s);
+    rt::streams::forget_buffer(s->block);
     HeapRun run = heap_alloc(bytes);
     s->block = run.address;
     if (s->data != nullptr) {
         copy_bytes(s->data, run.address, static_cast<uint32_t>(s->capacity));
-        heap_free(s->data, static_cast<uint32_t>(s->capacity));
+        heap_free(s->data, held);
     }
     s->capacity = static_cast<int32_t>(run.allotted);
     s->data = s->block;
@@ -66,8 +76,11 @@ StrView string_assign(const char* src, DynString* s, int32_t n) {
 }
 
 void string_release(DynString* s) {
-    if (s->capacity > 256) {
-        heap_free(s->data, static_cast<uint32_t>(s->capacity));
+    uint32_t held = rt::streams::buffer_bytes(s);
+    rt::streams::forget_buffer(s->block);
+    s->capacity = static_cast<int32_t>(held);
+    if (held > 256) {
+        heap_free(s->data, held);
         s->data = s->block = nullptr;
         s->capacity = 0;
     }

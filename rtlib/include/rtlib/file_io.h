@@ -1,7 +1,63 @@
-// Whole-file and stream input and output.
+// Whole-file and stream input and output. One record, the DynString, is a
+// string, a memory-backed stream (block set: the MEMORY object, a loaded
+// file) or a file-backed stream (block null, handle the open descriptor).
+// Results are byte counts or negated kernel error numbers; nothing prints
+// and nothing ends the program except the heap running out.
 #ifndef RTLIB_FILE_IO_H
 #define RTLIB_FILE_IO_H
 
 #include "rtlib/types.h"
+
+// How stream_open opens its file. Any value not listed opens read-write.
+enum OpenMode {
+    OPEN_READ_ONLY = 0,
+    OPEN_WRITE_ONLY = 1,
+    OPEN_READ_WRITE = 2,
+    OPEN_CREATE = 0xFFFF  // read-write, created when missing
+};
+
+// The object of the next method call, and of the next typed read or
+// end-of-file test. Compiled code stores the object's address here first.
+RTLIB_API DynString* current_stream;
+RTLIB_API DynString* current_input_stream;
+
+// Reads the whole file at path into s (one read). A file that cannot be
+// opened or read leaves s empty. Afterwards cursor is 0 and capacity holds
+// the loaded byte count, which is the end-of-file limit.
+RTLIB_API void file_load(DynString* s, const char* path);
+
+// Replaces the file at path by s's text: written to a new file beside it
+// (permissions 0777 less the umask) that takes path's name only once the
+// whole text is written, so a failed save leaves the old file as it was and
+// other hard links keep the old content. Returns the bytes written or the
+// first failing call's negative error.
+RTLIB_API int32_t file_save(DynString* s, const char* path);
+
+// Opens path for current_stream, which becomes file-backed; an existing
+// file is never truncated. Returns the descriptor or a negative error.
+RTLIB_API int32_t stream_open(const char* path, int32_t mode);
+
+// Moves count bytes between buffer and obj at obj's cursor: direction
+// non-zero writes, 0 reads. Returns the bytes moved or a negative error;
+// a failed call leaves the cursor where it was.
+RTLIB_API int32_t stream_transfer(DynString* obj, void* buffer, int32_t count, int32_t direction);
+
+// Reads an open file object's content into a buffer of its own, making it
+// memory-backed; the descriptor stays open. Returns obj's data.
+RTLIB_API char* stream_load(DynString* obj);
+
+// Sets current_stream's cursor to pos and moves the file offset along.
+// Returns the new offset or a negative error.
+RTLIB_API int32_t stream_seek(int32_t pos);
+
+// Takes current_stream's length and capacity from the file's present size.
+RTLIB_API void stream_sync_length(void);
+
+// Writes count bytes and then "\r\n" to current_stream; returns the result
+// of the line end's write (2, or a negative error).
+RTLIB_API int32_t stream_write_line(const char* buffer, int32_t count);
+
+// 1 when current_input_stream's cursor has reached its capacity, else 0.
+RTLIB_API int32_t stream_eof(void);
 
 #endif

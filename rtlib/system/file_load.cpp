@@ -1,0 +1,36 @@
+// file_load: a whole named file read into a string with one read call.
+#include "core/syscall.h"
+#include "rtlib/core.h"
+#include "rtlib/file_io.h"
+#include "system/stream_buffers.h"
+#include "system/stream_kernel.h"
+
+namespace {
+
+// Prepares s for size bytes and reads them with one call; a short read is
+// taken as it is. Returns the bytes read or a negative error.
+long read_content(DynString* s, int fd, int64_t size) {
+    // A size the record cannot describe can never be held by the heap
+    // either; it ends the program the way any allocation the heap refuses
+    // does, before any arithmetic on it could wrap.
+    if (size > rt::streams::kLargestLoad) runtime_error(RT_INSUFFICIENT_MEMORY, nullptr);
+    string_alloc(s, static_cast<int32_t>(size));
+    return rt::sys::read(fd, s->data, size);
+}
+
+}  // namespace
+
+void file_load(DynString* s, const char* path) {
+    long bytes_read = 0;
+    long fd = rt::sys::open(path, rt::streams::kReadOnly, rt::streams::kPermissions);
+    if (fd >= 0) {
+        int64_t size = rt::streams::file_size(static_cast<int>(fd));
+        if (size >= 0) bytes_read = read_content(s, static_cast<int>(fd), size);
+        rt::sys::close(static_cast<int>(fd));
+    }
+    // A string that never had a buffer gets one, so that even an empty
+    // result has its NUL somewhere.
+    if (s->block == nullptr) string_alloc(s, 0);
+    s->handle = 0;
+    rt::streams::set_loaded_extent(s, bytes_read > 0 ? static_cast<int32_t>(bytes_read) : 0);
+}

@@ -1,0 +1,39 @@
+// Kernel constants and the one kernel query shared by the stream unit.
+#ifndef RTLIB_SYSTEM_STREAM_KERNEL_H
+#define RTLIB_SYSTEM_STREAM_KERNEL_H
+
+#include "rtlib/types.h"
+
+namespace rt::streams {
+
+constexpr int kReadOnly = 0;
+constexpr int kWriteOnly = 1;
+constexpr int kReadWrite = 2;
+constexpr int kCreate = 0x40;
+constexpr int kExclusive = 0x80;
+// Every file the runtime creates: rwx for all, less the process umask.
+constexpr int kPermissions = 0777;
+
+// Negated error numbers the unit returns on its own account.
+constexpr int32_t kBadHandle = -9;   // EBADF: the object was never opened
+constexpr int32_t kExists = -17;     // EEXIST
+constexpr int32_t kInvalid = -22;    // EINVAL
+constexpr int32_t kTooLarge = -27;   // EFBIG
+constexpr int32_t kNoSpace = -28;    // ENOSPC
+constexpr int32_t kNameTooLong = -36;  // ENAMETOOLONG
+
+// Size of the open file fd, or the negative error of fstat.
+int64_t file_size(int fd);
+
+// A file-backed record's length and capacity from its file's present size
+// (sizes beyond 32 bits are held at the largest 32-bit count); unchanged
+// when fstat fails.
+void take_file_size(DynString* s);
+
+// Largest byte count a string record can describe with room for its NUL
+// and its allocation margin; bigger files can never be loaded.
+constexpr int64_t kLargestLoad = 0x7FFFFF00;
+
+}  // namespace rt::streams
+
+#endif

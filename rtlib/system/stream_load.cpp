@@ -1,0 +1,18 @@
+// stream_load: an open file object read into a buffer of its own.
+#include "core/syscall.h"
+#include "rtlib/core.h"
+#include "rtlib/file_io.h"
+#include "system/stream_buffers.h"
+#include "system/stream_kernel.h"
+
+char* stream_load(DynString* obj) {
+    if (obj == nullptr) return nullptr;
+    // Memory-backed already, or never opened: nothing to read from.
+    if (obj->block != nullptr || obj->handle == 0) return obj->data;
+    if (obj->length > rt::streams::kLargestLoad) runtime_error(RT_INSUFFICIENT_MEMORY, nullptr);
+    string_alloc(obj, obj->length);
+    long bytes_read = rt::sys::read(obj->handle, obj->data, obj->length);
+    // A failed read leaves the record as string_alloc made it: empty.
+    if (bytes_read >= 0) rt::streams::set_loaded_extent(obj, static_cast<int32_t>(bytes_read));
+    return obj->data;
+}

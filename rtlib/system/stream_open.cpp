@@ -1,0 +1,43 @@
+// stream_open: current_stream becomes a file object on path.
+#include "core/syscall.h"
+#include "rtlib/core.h"
+#include "rtlib/file_io.h"
+#include "system/stream_buffers.h"
+#include "system/stream_kernel.h"
+
+namespace {
+
+int open_flags(int32_t mode) {
+    if (mode == OPEN_READ_ONLY) return rt::streams::kReadOnly;
+    if (mode == OPEN_WRITE_ONLY) return rt::streams::kWriteOnly;
+    if (mode == OPEN_CREATE) return rt::streams::kReadWrite | rt::streams::kCreate;
+    return rt::streams::kReadWrite;
+}
+
+// A file object has no buffer. The one the record had is given back whole
+// (its true size, which a loaded record keeps apart from capacity), and data
+// is cleared so that no string operation later frees or reads it by a
+// length that is now the file's.
+void drop_buffer(DynString* s) {
+    if (s->block != nullptr) {
+        heap_free(s->block, rt::streams::buffer_bytes(s));
+        rt::streams::forget_buffer(s->block);
+    }
+    s->data = s->block = nullptr;
+}
+
+}  // namespace
+
+int32_t stream_open(const char* path, int32_t mode) {
+    DynString* s = current_stream;
+    if (s == nullptr) return rt::streams::kBadHandle;
+    // No truncation and no append, whatever the mode: an existing file keeps
+    // the bytes a program does not overwrite.
+    long fd = rt::sys::open(path, open_flags(mode), rt::streams::kPermissions);
+    drop_buffer(s);
+    s->handle = fd >= 0 ? static_cast<int32_t>(fd) : 0;
+    if (s->handle != 0) rt::streams::take_file_size(s);
+    s->mode = mode;
+    s->cursor = 0;
+    return static_cast<int32_t>(fd);
+}

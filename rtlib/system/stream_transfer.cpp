@@ -1,0 +1,69 @@
+// stream_transfer: every read and write of a MEMORY or file object. A
+// memory-backed record is copied to or from in place; a file-backed one
+// makes one kernel call. Memory-backed transfers never touch a byte outside
+// the record's buffer.
+#include "core/syscall.h"
+#include "rtlib/core.h"
+#include "rtlib/file_io.h"
+#include "system/stream_buffers.h"
+#include "system/stream_kernel.h"
+
+namespace {
+
+// Overwrites from cursor, growing the buffer when needed; length follows a
+// cursor that passes it. A cursor before the buffer, or a write whose end
+// no 32-bit count can describe, is refused.
+int32_t write_memory(DynString* s, const char* buffer, int32_t count) {
+    if (s->cursor < 0) return rt::streams::kInvalid;
+    if (count > 0x7FFFFFFF - 1 - s->cursor) return rt::streams::kTooLarge;
+    string_append(buffer, s, count);
+    return count;
+}
+
+// Copies count bytes from cursor, which need not lie within the content;
+// whatever part of them lies outside the buffer reads as zero bytes.
+int32_t read_memory(DynString* s, char* buffer, int32_t count) {
+    int64_t start = s->cursor;
+    int64_t end = start + count;
+    int64_t run_bytes = rt::streams::buffer_bytes(s);
+    if (start >= 0 && end <= run_bytes) {
+        copy_bytes(s->data + start, buffer, static_cast<uint32_t>(count));
+    } else {
+        fill_bytes(buffer, static_cast<uint32_t>(count), 0);
+        int64_t from = start < 0 ? 0 : start;
+        int64_t to = end < run_bytes ? end : run_bytes;
+        if (from < to) {
+            copy_bytes(s->data + from, buffer + (from - start), static_cast<uint32_t>(to - from));
+        }
+    }
+    s->cursor = static_cast<int32_t>(end > 0x7FFFFFFF ? 0x7FFFFFFF : end);
+    return count;
+}
+
+int32_t transfer_file(DynString* s, void* buffer, int32_t count, bool write) {
+    // A record that was never opened has handle 0, which is standard input:
+    // refused rather than read from or written to.
+    if (s->handle == 0) return rt::streams::kBadHandle;
+    long moved = write ? rt::sys::write(s->handle, buffer, count) : rt::sys::read(s->handle, buffer, count);
+    if (moved < 0) return static_cast<int32_t>(moved);
+    s->cursor += static_cast<int32_t>(moved);
+    if (write && s->cursor > s->length) s->length = s->capacity = s->cursor;
+    return static_cast<int32_t>(moved);
+}
+
+}  // namespace
+
+int32_t stream_transfer(DynString* obj, void* buffer, int32_t count, int32_t direction) {
+    if (obj == nullptr) return rt::streams::kBadHandle;
+    if (count < 0) return rt::streams::kInvalid;
+    bool write = direction != 0;
+    if (obj->block == nullptr) return transfer_file(obj, buffer, count, write);
+    if (write) return write_memory(obj, static_cast<const char*>(buffer), count);
+    return read_memory(obj, static_cast<char*>(buffer), count);
+}
+
+int32_t stream_write_line(const char* buffer, int32_t count) {
+    static constexpr char kLineEnd[2] = {'\r', '\n'};
+    stream_transfer(current_stream, const_cast<char*>(buffer), count, 1);
+    return stream_transfer(current_stream, const_cast<char*>(kLineEnd), 2, 1);
+}
