@@ -136,6 +136,12 @@ inline long nanosleep(const Timespec* request) {
     return syscall2(kNanosleep, reinterpret_cast<long>(request), 0);
 }
 
+// Clocks of clock_gettime: CLOCK_BOOTTIME counts from boot, suspend included.
+constexpr int kClockBoottime = 7;
+inline long clock_gettime(int clock_id, Timespec* now) {
+    return syscall2(kClockGettime, clock_id, reinterpret_cast<long>(now));
+}
+
 struct PollFd {
     int32_t fd;
     int16_t events;
