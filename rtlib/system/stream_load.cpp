@@ -9,9 +9,11 @@ char* stream_load(DynString* obj) {
     if (obj == nullptr) return nullptr;
     // Memory-backed already, or never opened: nothing to read from.
     if (obj->block != nullptr || obj->handle == 0) return obj->data;
-    if (obj->length > rt::streams::kLargestLoad) runtime_error(RT_INSUFFICIENT_MEMORY, nullptr);
-    string_alloc(obj, obj->length);
-    long bytes_read = rt::sys::read(obj->handle, obj->data, obj->length);
+    // The file size from the last refresh; string_alloc empties the record.
+    int32_t size = obj->length;
+    if (size > rt::streams::kLargestLoad) runtime_error(RT_INSUFFICIENT_MEMORY, nullptr);
+    string_alloc(obj, size);
+    long bytes_read = size > 0 ? rt::sys::read(obj->handle, obj->data, size) : 0;
     // A failed read leaves the record as string_alloc made it: empty.
     if (bytes_read >= 0) rt::streams::set_loaded_extent(obj, static_cast<int32_t>(bytes_read));
     return obj->data;
