@@ -1,0 +1,209 @@
+// INPUT's line read: one read of at most 128 bytes, the last byte dropped,
+// the rest of a longer line discarded on a terminal.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "rtlib/rtlib.h"
+#include "support/child_process.h"
+#include "support/pty_pair.h"
+
+namespace {
+
+// What INPUT does after its prompt: the line, then the text before its
+// first comma.
+std::string input_statement() {
+    line_input(&scratch_string);
+    StrView field = text_field(1, comma_text, StrView{scratch_string.data, scratch_string.length});
+    return std::string(field.data, static_cast<size_t>(field.length));
+}
+
+void put(int fd, const std::string& text) { (void)!write(fd, text.data(), text.size()); }
+
+// ---- Standard input that is not a terminal -----------------------------------
+
+struct LineCase {
+    std::string input;
+    std::string line;      // the buffer after line_input
+    std::string variable;  // what INPUT assigns
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) { *out << testing::PrintToString(c.input); }
+
+class LineInputFromPipe : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineInputFromPipe, TakesOneReadWithoutItsLastByte) {
+    const LineCase& c = GetParam();
+    int in[2];
+    ASSERT_EQ(pipe(in), 0);
+    put(in[1], c.input);
+    close(in[1]);
+    auto result = rt_test::run_in_child([] {
+        line_input(&scratch_string);
+        std::string line(scratch_string.data, static_cast<size_t>(scratch_string.length));
+        bool consistent = scratch_string.cursor == scratch_string.length &&
+                          scratch_string.data[scratch_string.length] == '\0' && TtyMode == 7;
+        StrView field = text_field(1, comma_text, StrView{scratch_string.data, scratch_string.length});
+        put(1, line + '|' + std::string(field.data, static_cast<size_t>(field.length)));
+        return consistent ? 0 : 1;
+    }, in[0]);
+    close(in[0]);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, c.line + '|' + c.variable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineInputFromPipe,
+    testing::Values(LineCase{"abc,def\n", "abc,def", "abc"}, LineCase{"abc\n", "abc", "abc"},
+                    LineCase{",x\n", ",x", ""}, LineCase{"\n", "", ""}, LineCase{"", "", ""},
+                    LineCase{" a b ,c\n", " a b ,c", " a b "},  // blanks are kept
+                    LineCase{"no line end", "no line en", "no line en"},
+                    // Several lines can come in one read of a pipe.
+                    LineCase{"one\ntwo\n", "one\ntwo", "one\ntwo"},
+                    LineCase{std::string(200, 'x') + "\n", std::string(127, 'x'), std::string(127, 'x')}));
+
+TEST(LineInputReads, OnlyOnceAndAtMost128Bytes) {
+    int in[2];
+    ASSERT_EQ(pipe(in), 0);
+    put(in[1], std::string(128, 'a') + std::string(10, 'b'));
+    close(in[1]);
+    auto result = rt_test::run_in_child([] {
+        line_input(&scratch_string);
+        char rest[64];
+        ssize_t got = read(0, rest, sizeof rest);
+        put(1, std::to_string(scratch_string.length) + ' ' + std::string(rest, got > 0 ? got : 0));
+        return 0;
+    }, in[0]);
+    close(in[0]);
+    EXPECT_EQ(result.output, "127 bbbbbbbbbb");
+}
+
+// ---- Standard input that is a terminal ----------------------------------------
+
+// A child whose standard input and output are the slave side of a pty; it
+// reports its findings through a pipe of its own.
+class TerminalChild {
+public:
+    explicit TerminalChild(const std::function<std::string()>& body) {
+        if (pipe(report_) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(report_[0]);
+            close(pty_.master);
+            dup2(pty_.slave, 0);
+            dup2(pty_.slave, 1);
+            put(report_[1], body());
+            _exit(0);
+        }
+        close(report_[1]);
+    }
+    ~TerminalChild() {
+        if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        close(report_[0]);
+    }
+
+    // True once the child waits in a read of its standard input: a blocking
+    // read on the terminal, after any discarding of earlier keys.
+    bool wait_until_reading_input() const {
+        for (int i = 0; i < 500; ++i) {
+            std::ifstream syscall("/proc/" + std::to_string(pid_) + "/syscall");
+            std::string number, first_argument;
+            syscall >> number >> first_argument;
+            if (number == "0" && first_argument == "0x0") return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    void type(const std::string& keys) const { pty_.type(keys); }
+
+    // The child's report, once it has ended.
+    std::string report() {
+        std::string text;
+        char buffer[512];
+        ssize_t got;
+        while ((got = read(report_[0], buffer, sizeof buffer)) > 0) text.append(buffer, got);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        return text;
+    }
+
+    // What the terminal has shown so far.
+    std::string screen() const {
+        std::string text;
+        char buffer[512];
+        pollfd fd{pty_.master, POLLIN, 0};
+        while (poll(&fd, 1, 100) > 0) {
+            ssize_t got = read(pty_.master, buffer, sizeof buffer);
+            if (got <= 0) break;
+            text.append(buffer, got);
+        }
+        return text;
+    }
+
+    termios settings() const { return pty_.settings(); }
+
+private:
+    rt_test::PtyPair pty_;
+    int report_[2] = {-1, -1};
+    pid_t pid_ = -1;
+};
+
+TEST(LineInputOnATerminal, TheTerminalEchoesTheLineAndInputKeepsTheTextBeforeTheComma) {
+    TerminalChild child([] { return input_statement() + '|' + std::to_string(TtyMode); });
+    ASSERT_TRUE(child.wait_until_reading_input());
+    child.type("abc,def\r");
+    EXPECT_EQ(child.report(), "abc|7");
+    EXPECT_EQ(child.screen(), "abc,def\r\n");
+}
+
+TEST(LineInputOnATerminal, KeysTypedBeforeTheInputAreDiscarded) {
+    TerminalChild child([] {
+        // Busy while the user types ahead.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return input_statement();
+    });
+    child.type("early\r");
+    ASSERT_TRUE(child.wait_until_reading_input());
+    child.type("late\r");
+    EXPECT_EQ(child.report(), "late");
+}
+
+TEST(LineInputOnATerminal, TheRestOfALineLongerThan128BytesIsDiscarded) {
+    TerminalChild child([] {
+        std::string variable = input_statement();
+        pollfd fd{0, POLLIN, 0};
+        bool rest_pending = poll(&fd, 1, 200) > 0;  // a whole line would be readable
+        return variable + (rest_pending ? "|rest pending" : "|nothing pending");
+    });
+    ASSERT_TRUE(child.wait_until_reading_input());
+    child.type(std::string(200, 'y') + "\r");
+    EXPECT_EQ(child.report(), std::string(127, 'y') + "|nothing pending");
+}
+
+TEST(LineInputOnATerminal, InRawModeTheLineIsStillEditedAndEchoedAndRawModeReturns) {
+    TerminalChild child([] {
+        set_tty_mode(0);
+        std::string variable = input_statement();
+        termios now{};
+        tcgetattr(0, &now);
+        return variable + '|' + std::to_string(TtyMode) + '|' + (now.c_lflag == 0 ? "raw" : "cooked");
+    });
+    ASSERT_TRUE(child.wait_until_reading_input());
+    child.type("abx\x7f" "c\r");  // the terminal's own erase key corrects the line
+    EXPECT_EQ(child.report(), "abc|0|raw");
+    EXPECT_NE(child.screen().find("ab"), std::string::npos);
+}
+
+}  // namespace
