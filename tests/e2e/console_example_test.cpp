@@ -1,0 +1,119 @@
+// The CONSOLE example zedcon: in a terminal, keys typed one after the other
+// until Ctrl-C; and with standard input that is not a terminal, where the
+// program ends at Ctrl-C or at the end of the input.
+#include <termios.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "harness/command_run.h"
+#include "harness/prompted_example.h"
+#include "harness/pty_session.h"
+#include "harness/transcript.h"
+
+namespace e2e {
+namespace {
+
+constexpr Millis kStep{5000};
+
+std::string header(int width, int height) {
+    const std::string w = std::to_string(width), h = std::to_string(height);
+    return "Quelbrix CONSOLE Object Fun and Games\r\n"
+           "\r\n"
+           "Screen.Width       = " + w + "\r\n" +
+           "Screen.Height      = " + h + "\r\n" +
+           "Console.Width      = " + w + "\r\n" +
+           "Console.Height     = " + h + "\r\n";
+}
+
+std::string report(int key_code, int character) {
+    return ".RepeatCount = 1 .KeyCode  = " + std::to_string(key_code) +
+           " .ScanCode = 0 .Char = " + std::to_string(character) + " .CtrlKeys = 0000\r\n";
+}
+
+// The program reads keys once its first event call has put the terminal
+// into raw mode; keys typed before that are discarded by the switch.
+bool wait_for_raw_mode(const PtySession& session) {
+    const auto deadline = std::chrono::steady_clock::now() + kStep;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if ((session.current_settings().c_lflag & (ICANON | ECHO)) == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+TEST(Zedcon, ReportsEachKeyAndEndsOnCtrlC) {
+    PtySession session({.program = example_program("zedcon")});
+    ASSERT_TRUE(session.wait_for_text("Console.Height     = 24", kStep))
+        << visible(session.transcript());
+    ASSERT_TRUE(wait_for_raw_mode(session));
+
+    struct Key {
+        const char* bytes;
+        int key_code, character;
+    };
+    // a, Enter, the up-arrow key (one report for its three bytes), Ctrl-C.
+    const Key keys[] = {{"a", 65, 97}, {"\r", 13, 13}, {"\x1b[A", 38, 0}, {"\x03", 3, 3}};
+    std::size_t seen = 0;
+    for (const Key& key : keys) {
+        session.type(key.bytes);
+        auto end = session.wait_for_text(report(key.key_code, key.character), kStep, seen);
+        ASSERT_TRUE(end) << "no report for " << visible(key.bytes) << "; the terminal got:\n"
+                         << visible(session.transcript());
+        seen = *end;
+    }
+
+    const auto status = session.wait_exit(kStep);
+    ASSERT_TRUE(status) << "still running after Ctrl-C";
+    EXPECT_EQ(*status, 0);
+    // The header is written while the terminal still maps line feeds; the
+    // reports are written in raw mode, where nothing is mapped.
+    EXPECT_EQ(visible(session.transcript()),
+              visible(as_cooked_terminal_shows(header(80, 24)) + report(65, 97) +
+                      report(13, 13) + report(38, 0) + report(3, 3)));
+    EXPECT_TRUE(same_terminal_settings(session.settings_at_exit(), session.initial_settings()))
+        << "left " << describe(session.settings_at_exit()) << "\nfound "
+        << describe(session.initial_settings());
+}
+
+CommandResult run_without_terminal(CommandOptions::Input input, const std::string& bytes) {
+    const std::filesystem::path program(example_program("zedcon"));
+    return run_command({
+        .argv = {"./zedcon"},
+        .working_directory = program.parent_path().string(),
+        .environment = default_environment(),
+        .input = input,
+        .input_data = bytes,
+        .timeout = kStep,
+    });
+}
+
+// Without a terminal the window size reads 0.
+TEST(ZedconWithoutTerminal, EndsAtOnceOnEmptyInput) {
+    const CommandResult result = run_without_terminal(CommandOptions::Input::kDevNull, "");
+    ASSERT_TRUE(result.finished) << "still polling; output so far:\n" << visible(result.output);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(visible(result.output), visible(header(0, 0)));
+}
+
+TEST(ZedconWithoutTerminal, ReportsPipedKeysThenEndsAtEndOfInput) {
+    const CommandResult result = run_without_terminal(CommandOptions::Input::kPipe, "ab\x1b[A");
+    ASSERT_TRUE(result.finished) << "still polling; output so far:\n" << visible(result.output);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(visible(result.output),
+              visible(header(0, 0) + report(65, 97) + report(66, 98) + report(38, 0)));
+}
+
+TEST(ZedconWithoutTerminal, NothingIsReportedAfterCtrlC) {
+    const CommandResult result = run_without_terminal(CommandOptions::Input::kPipe, "x\x03y");
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(visible(result.output), visible(header(0, 0) + report(88, 120) + report(3, 3)));
+}
+
+}  // namespace
+}  // namespace e2e
