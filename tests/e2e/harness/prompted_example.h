@@ -18,7 +18,7 @@ struct PromptedExample {
 };
 
 inline void PrintTo(const PromptedExample& example, std::ostream* out) {
-    *out << example.program;
+    *out << example.program.substr(example.program.find_last_of('/') + 1);
 }
 
 // Names each parametrised test after its program.

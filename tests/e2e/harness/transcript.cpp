@@ -18,14 +18,14 @@ std::string visible(std::string_view bytes) {
     for (char byte : bytes) {
         const auto b = static_cast<unsigned char>(byte);
         switch (byte) {
-        case '\x1b': shown += "\\e"; break;
-        case '\r': shown += "\\r"; break;
-        case '\n': shown += "\\n\n"; break;  // keep lines apart in messages
-        case '\\': shown += "\\\\"; break;
+        case '\x1b': shown += "<ESC>"; break;
+        case '\r': shown += "<CR>"; break;
+        case '\n': shown += "<LF>\n"; break;  // keep lines apart in messages
+        case '<': shown += "<<"; break;
         default:
             if (b < 0x20 || b >= 0x7F) {
                 char hex[8];
-                std::snprintf(hex, sizeof hex, "\\x%02X", b);
+                std::snprintf(hex, sizeof hex, "<%02X>", b);
                 shown += hex;
             } else {
                 shown += byte;

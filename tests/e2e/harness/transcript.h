@@ -15,8 +15,8 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 std::string as_cooked_terminal_shows(std::string_view program_output);
 
 // The bytes with escape, carriage return, line feed and every other control
-// or non-ASCII byte written visibly (\e, \r, \n, \xNN), so that a failed
-// comparison shows where two transcripts part.
+// or non-ASCII byte written visibly (<ESC>, <CR>, <LF>, <07>; "<" itself as
+// "<<"), so that a failed comparison shows where two transcripts part.
 std::string visible(std::string_view bytes);
 
 }  // namespace e2e
