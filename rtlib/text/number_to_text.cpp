@@ -2,63 +2,77 @@
 // string, and the decimal texts of 32-bit integers.
 #include "rtlib/core.h"
 #include "rtlib/text.h"
+#include "text/float_text_writer.h"
 
 namespace {
 
 constexpr int32_t kDefaultStringSize = 59;
 
-// Removes trailing "0"s of a fixed-form text with a decimal point, never
-// its first character; a "." left at the end goes too.
-void trim_fraction_zeros(char* text) {
-    uint32_t length = nul_length(text);
-    bool has_point = false;
-    for (uint32_t i = 0; i < length; ++i) has_point |= text[i] == '.';
-    if (!has_point) return;
-    while (length > 1 && text[length - 1] == '0') text[--length] = '\0';
-    if (length > 1 && text[length - 1] == '.') text[--length] = '\0';
+// Trims a fixed-form text with decimals: removes the "0"s ending it, and
+// the "." when no decimal is left. The run of zeros stops at the "." at the
+// latest, so it never reaches the first character. The removed characters
+// (at most 16) become NULs again. Returns the new length.
+int32_t trim_fraction_zeros(char* text, const rt::text::FloatTextShape& shape) {
+    int32_t removed = shape.trailing_zeros;
+    if (removed == shape.decimals) ++removed;  // the "." goes too
+    uint64_t nothing = 0;
+    char* end = text + shape.length - removed;
+    __builtin_memcpy(end, &nothing, 8);
+    __builtin_memcpy(end + 8, &nothing, 8);
+    return shape.length - removed;
 }
 
-}  // namespace
-
-void unsigned_to_text(uint32_t value, char* out) {
+// Decimal digits of value, most significant first; returns the count.
+int32_t write_unsigned(uint32_t value, char* out) {
     char digits[10];
     int32_t count = 0;
     do {
         digits[count++] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value != 0);
-    while (count > 0) *out++ = digits[--count];
-    *out = '\0';
+    for (int32_t i = 0; i < count; ++i) out[i] = digits[count - 1 - i];
+    out[count] = '\0';
+    return count;
 }
 
-void signed_to_text(int32_t value, char* out) {
-    uint32_t magnitude = static_cast<uint32_t>(value);
-    if (value < 0) {
-        *out++ = '-';
-        magnitude = 0u - magnitude;  // also right for -2147483648
-    }
-    unsigned_to_text(magnitude, out);
+int32_t write_signed(int32_t value, char* out) {
+    if (value >= 0) return write_unsigned(static_cast<uint32_t>(value), out);
+    out[0] = '-';
+    // The magnitude as unsigned, also right for -2147483648.
+    return 1 + write_unsigned(0u - static_cast<uint32_t>(value), out + 1);
 }
 
+}  // namespace
+
+void unsigned_to_text(uint32_t value, char* out) { write_unsigned(value, out); }
+
+void signed_to_text(int32_t value, char* out) { write_signed(value, out); }
+
+// The length is counted while the text is written; it is the NUL length of
+// the text, which has no other NUL before its end.
 StrView number_to_text(int32_t kind, int32_t int_value, long double float_value) {
     DynString* t = temp_string();
     string_alloc(t, kDefaultStringSize);
     fill_bytes(t->data, static_cast<uint32_t>(t->capacity), 0);
+    int32_t length = 0;
     switch (kind) {
         case NUM_UNSIGNED:
-            unsigned_to_text(static_cast<uint32_t>(int_value), t->data);
+            length = write_unsigned(static_cast<uint32_t>(int_value), t->data);
             break;
         case NUM_SIGNED:
-            signed_to_text(int_value, t->data);
+            length = write_signed(int_value, t->data);
             break;
-        case NUM_FLOAT:
-            if (float_to_text(float_value, t->data) == 0) trim_fraction_zeros(t->data);
+        case NUM_FLOAT: {
+            rt::text::FloatTextShape shape = rt::text::write_float_text(float_value, t->data);
+            length = shape.length;
+            if (shape.flag == 0 && shape.decimals > 0) length = trim_fraction_zeros(t->data, shape);
             break;
+        }
         default:
             break;
     }
-    t->length = t->cursor = static_cast<int32_t>(nul_length(t->data));
-    return StrView{t->data, t->length};
+    t->length = t->cursor = length;
+    return StrView{t->data, length};
 }
 
 StrView unsigned_text(uint32_t value) {
