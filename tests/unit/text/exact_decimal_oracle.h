@@ -220,12 +220,16 @@ inline std::string trimmed(std::string text) {
     return text;
 }
 
-// The text number_to_text gives for a float (trimmed fixed form, or the
-// scientific form, "0", "ERROR").
-inline std::string expected_text(long double x) {
+// The text float_to_text writes, before any trimming, and its flag.
+struct RawText {
+    std::string text;
+    int flag;  // 16 for the scientific form
+};
+
+inline RawText expected_raw_text(long double x) {
     Decoded d = decode(x);
-    if (d.kind == Decoded::kInvalid) return "ERROR";
-    if (d.kind == Decoded::kZero) return "0";
+    if (d.kind == Decoded::kInvalid) return {"ERROR", 0};
+    if (d.kind == Decoded::kZero) return {"0", 0};
     bool below_one = static_cast<int>(64 - __builtin_clzll(d.m)) + d.e <= 0;
     int k = below_one ? -1 : floor_log10(d.m, d.e);
     int p = k < 0 ? 15 : 15 - k;
@@ -243,13 +247,19 @@ inline std::string expected_text(long double x) {
         }
         std::string e4 = std::to_string(exponent);
         e4.insert(0, 4 - e4.size(), '0');
-        return sign + digits.substr(0, 1) + "." + digits.substr(1) + "E+" + e4;
+        return {sign + digits.substr(0, 1) + "." + digits.substr(1) + "E+" + e4, 16};
     }
     size_t decimals = k <= 0 ? 15 : static_cast<size_t>(15 - k);
     if (digits.size() < decimals + 1) digits.insert(0, decimals + 1 - digits.size(), '0');
     std::string text = sign + digits.substr(0, digits.size() - decimals);
     if (decimals > 0) text += "." + digits.substr(digits.size() - decimals);
-    return trimmed(text);
+    return {text, 0};
+}
+
+// The text number_to_text gives for a float: the fixed form trimmed.
+inline std::string expected_text(long double x) {
+    RawText raw = expected_raw_text(x);
+    return raw.flag == 0 ? trimmed(raw.text) : raw.text;
 }
 
 }  // namespace oracle

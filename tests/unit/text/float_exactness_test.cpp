@@ -18,11 +18,14 @@
 
 namespace {
 
-// Sanitizer builds run a tenth of the random values unless told otherwise.
+// Sanitizer builds run a tenth of the random values unless told otherwise,
+// and every tenth member of the large families.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr long kDefaultRandomCount = 100000;
+constexpr int kFamilyStep = 10;
 #else
 constexpr long kDefaultRandomCount = 1000000;
+constexpr int kFamilyStep = 1;
 #endif
 
 long random_count() {
@@ -51,17 +54,22 @@ std::string bits_of(long double x) {
 // first mismatches and the count.
 class Differential {
 public:
+    // Both the untrimmed text of float_to_text with its flag and the
+    // text of number_to_text.
     void check(long double x) {
         ++tested_;
+        oracle::RawText raw = oracle::expected_raw_text(x);
+        char out[32];
+        std::memset(out, 'x', sizeof out);
+        int32_t flag = float_to_text(x, out);
+        std::string written(out, strnlen(out, sizeof out));
+        if (flag != raw.flag || written != raw.text || written.size() == sizeof out) {
+            report(x, written + " flag " + std::to_string(flag), raw.text + " flag " + std::to_string(raw.flag));
+        }
         StrView v = number_to_text(NUM_FLOAT, 0, x);
         std::string actual(v.data, static_cast<size_t>(v.length));
-        std::string expected = oracle::expected_text(x);
-        if (actual != expected) {
-            ++failed_;
-            if (failed_ <= 10) {
-                ADD_FAILURE() << bits_of(x) << ": runtime \"" << actual << "\", exact \"" << expected << "\"";
-            }
-        }
+        std::string expected = raw.flag == 0 ? oracle::trimmed(raw.text) : raw.text;
+        if (actual != expected) report(x, actual, expected);
     }
     void check_both_signs(long double x) {
         check(x);
@@ -71,6 +79,12 @@ public:
         check_both_signs(x);
         check_both_signs(std::nextafterl(x, 0.0L));
         check_both_signs(std::nextafterl(x, HUGE_VALL));
+    }
+    void report(long double x, const std::string& actual, const std::string& expected) {
+        ++failed_;
+        if (failed_ <= 10) {
+            ADD_FAILURE() << bits_of(x) << ": runtime \"" << actual << "\", exact \"" << expected << "\"";
+        }
     }
     long tested() const { return tested_; }
     long failed() const { return failed_; }
@@ -120,6 +134,15 @@ TEST(ReciprocalPowers, AreWithinOneUnitOfTheLastPlace) {
         EXPECT_LT(oracle::compare(gap, ten), 0) << "10^-" << a * kGroupDigits;
     }
     EXPECT_GE(kGroupCount * kGroupDigits, kLargestDivisorExponent);
+}
+
+// The first guess of the decimal exponent is exact for every power of two
+// an extended float can have in its integer bit.
+TEST(DecimalExponentGuess, IsFloorOfLog10ForEveryBinaryExponent) {
+    for (int32_t e = 0; e <= 16383; ++e) {
+        ASSERT_EQ(rt::text::floor_log10_of_power_of_2(e), oracle::floor_log10(uint64_t{1} << 63, e - 63))
+            << "2^" << e;
+    }
 }
 
 TEST(FloatTextExactness, RandomValuesOverTheWholeRange) {
@@ -175,13 +198,15 @@ TEST(FloatTextExactness, ExactMidpointsRoundHalfToEven) {
     std::mt19937_64 random(77);
     Differential d;
     // Below one: x * 10^15 = n + 1/2 exactly when x = t / 2^16, t odd.
-    for (uint64_t t = 1; t < 65536; t += 2) d.check_with_neighbours(std::ldexp(static_cast<long double>(t), -16));
+    for (uint64_t t = 1; t < 65536; t += 2 * kFamilyStep) {
+        d.check_with_neighbours(std::ldexp(static_cast<long double>(t), -16));
+    }
     // 10^k <= x < 10^(k+1), k = 0..15: x * 10^(15-k) = n + 1/2 when x = t * 2^(k-16), t odd.
     for (int k = 0; k <= 15; ++k) {
         const long double low = std::pow(10.0L, k), high = 10 * low;
         const uint64_t first = static_cast<uint64_t>(std::ldexp(low, 16 - k));
         const uint64_t span = static_cast<uint64_t>(std::ldexp(high - low, 16 - k));
-        for (int i = 0; i < 4000; ++i) {
+        for (int i = 0; i < 4000; i += kFamilyStep) {
             uint64_t t = (first + random() % span) | 1;
             long double x = std::ldexp(static_cast<long double>(t), k - 16);
             if (x >= low && x < high) d.check_with_neighbours(x);
@@ -192,12 +217,11 @@ TEST(FloatTextExactness, ExactMidpointsRoundHalfToEven) {
     for (int q = 1; q <= 4; ++q) {
         five *= 5;
         const uint64_t ten15 = 1000000000000000ull;
-        for (int i = 0; i < 4000; ++i) {
-            uint64_t n = ten15 + random() % (9 * ten15);
-            if (i == 0) n = 10 * ten15 - 1;  // odd: the tie carries into a new digit
-            if (i == 1) n = ten15;
-            long double x = std::ldexp(static_cast<long double>((2 * n + 1) * five), q - 1);
-            d.check_with_neighbours(x);
+        // 10^16 - 1 is odd, so its tie carries into a new digit.
+        std::vector<uint64_t> integers{10 * ten15 - 1, ten15};
+        for (int i = 0; i < 4000; i += kFamilyStep) integers.push_back(ten15 + random() % (9 * ten15));
+        for (uint64_t n : integers) {
+            d.check_with_neighbours(std::ldexp(static_cast<long double>((2 * n + 1) * five), q - 1));
         }
     }
     std::printf("midpoints and neighbours tested: %ld\n", d.tested());
@@ -215,7 +239,7 @@ TEST(FloatTextExactness, BoundariesOfTheFormsAndCarries) {
     const char* patterns[] = {"9.9999999999999999e%d", "9.99999999999999950e%d",
                               "9.99999999999999949999e%d", "9.999999999999999e%d",
                               "1.0000000000000005e%d", "1.00000000000000049999e%d"};
-    for (int k = -20; k <= 4931; ++k) {
+    for (int k = -20; k <= 4931; k += (k < 40 ? 1 : kFamilyStep)) {
         for (const char* pattern : patterns) {
             char text[48];
             std::snprintf(text, sizeof text, pattern, k);
@@ -223,7 +247,7 @@ TEST(FloatTextExactness, BoundariesOfTheFormsAndCarries) {
         }
     }
     // Powers of two, and integers next to them.
-    for (int j = -16445; j <= 16383; ++j) d.check_both_signs(std::ldexp(1.0L, j));
+    for (int j = -16445; j <= 16383; j += kFamilyStep) d.check_both_signs(std::ldexp(1.0L, j));
     for (int j = 1; j <= 64; ++j) {
         long double p = std::ldexp(1.0L, j);
         d.check_both_signs(p - 1);
