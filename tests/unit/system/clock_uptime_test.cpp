@@ -30,53 +30,64 @@ TEST(UptimeSeconds, IsTheBootTimeClockInWholeMicroseconds) {
     }
 }
 
-// Readings taken as the elapsed-time form takes them: the start stored as a
-// DOUBLE, the difference formed in extended precision and stored as a DOUBLE.
-std::vector<double> elapsed_times_around(timespec (*boundary)(), int clock_id) {
-    timespec target = boundary();
-    // Sleep until 5 ms before the boundary, then read densely for 10 ms.
-    target.tv_nsec -= 5000000;
-    if (target.tv_nsec < 0) {
-        target.tv_nsec += 1000000000;
-        target.tv_sec -= 1;
-    }
-    clock_nanosleep(clock_id, TIMER_ABSTIME, &target, nullptr);
-    std::vector<double> elapsed;
-    timespec now;
-    do {
-        double t = uptime_seconds();
-        t = uptime_seconds() - t;
-        elapsed.push_back(t);
-        clock_gettime(clock_id, &now);
-    } while (now.tv_sec == target.tv_sec || now.tv_nsec < 5000000);
-    return elapsed;
+long double seconds_of(const timespec& t) {
+    return static_cast<long double>(t.tv_sec) + static_cast<long double>(t.tv_nsec) / 1e9L;
 }
 
-timespec next_second_of(clockid_t clock_id) {
+struct Samples {
+    std::vector<double> elapsed;
+    bool crossed = false;  // the readings spanned the boundary
+};
+
+// Elapsed times between successive readings, formed as programs form them
+// (the start stored as a DOUBLE, the difference formed in extended precision
+// and stored as a DOUBLE), densely from 20 ms before the next whole second
+// of clock_id to 20 ms after it.
+Samples elapsed_times_around_second_of(clockid_t clock_id) {
+    constexpr long double kMargin = 0.020L;
     timespec now;
     clock_gettime(clock_id, &now);
-    return timespec{now.tv_sec + 1, 0};
+    const long double boundary = static_cast<long double>(now.tv_sec + 1);
+    const long double wake = boundary - kMargin;
+    timespec target{static_cast<time_t>(wake), static_cast<long>((wake - std::floor(wake)) * 1e9L)};
+    clock_nanosleep(clock_id, TIMER_ABSTIME, &target, nullptr);
+    Samples samples;
+    clock_gettime(clock_id, &now);
+    const long double first = seconds_of(now);
+    // Each reading ends one interval and starts the next, so whichever two
+    // readings a boundary falls between, their elapsed time is checked.
+    double start = uptime_seconds();
+    do {
+        long double reading = uptime_seconds();
+        double t = reading - start;
+        samples.elapsed.push_back(t);
+        start = reading;
+        clock_gettime(clock_id, &now);
+    } while (seconds_of(now) < boundary + kMargin);
+    samples.crossed = first < boundary;
+    return samples;
 }
 
 TEST(UptimeSeconds, ElapsedTimesAreNeverNegativeAcrossSecondBoundaries) {
     struct Boundary {
         const char* name;
         clockid_t clock_id;
-        timespec (*next)();
     };
-    const Boundary boundaries[] = {
-        {"boot-time second", CLOCK_BOOTTIME, [] { return next_second_of(CLOCK_BOOTTIME); }},
-        {"wall-clock second", CLOCK_REALTIME, [] { return next_second_of(CLOCK_REALTIME); }},
-    };
-    for (const Boundary& b : boundaries) {
-        std::vector<double> elapsed = elapsed_times_around(b.next, b.clock_id);
-        ASSERT_GT(elapsed.size(), 10u) << b.name;
-        for (double t : elapsed) {
-            ASSERT_GT(t, 0.0) << b.name;
-            // Back-to-back readings; the bound leaves room for preemption on a
-            // busy machine but not for a jump of most of a second.
-            ASSERT_LT(t, 0.5) << b.name;
+    for (const Boundary& b : {Boundary{"boot-time second", CLOCK_BOOTTIME},
+                              Boundary{"wall-clock second", CLOCK_REALTIME}}) {
+        // On a busy machine the sleep can overshoot the boundary; try again.
+        bool crossed = false;
+        for (int attempt = 0; attempt < 5 && !crossed; ++attempt) {
+            Samples samples = elapsed_times_around_second_of(b.clock_id);
+            crossed = samples.crossed;
+            for (double t : samples.elapsed) {
+                ASSERT_GT(t, 0.0) << b.name;
+                // Back-to-back readings; the bound leaves room for preemption
+                // on a busy machine but not for a jump of most of a second.
+                ASSERT_LT(t, 0.5) << b.name;
+            }
         }
+        EXPECT_TRUE(crossed) << "never read across a " << b.name << " boundary";
     }
 }
 
