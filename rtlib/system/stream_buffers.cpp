@@ -17,11 +17,10 @@ static_assert(sizeof(LoadedBuffer) == 16, "a whole number of entries per block")
 constexpr uint32_t kFirstRoom = 256 / sizeof(LoadedBuffer);
 
 constinit LoadedBuffer* table = nullptr;
-constinit uint32_t used = 0;
 constinit uint32_t room = 0;
 
 LoadedBuffer* find(const char* block) {
-    for (uint32_t i = 0; i < used; ++i) {
+    for (uint32_t i = 0; i < rt::streams::loaded_buffer_count; ++i) {
         if (table[i].block == block) return &table[i];
     }
     return nullptr;
@@ -32,7 +31,7 @@ void make_room() {
     HeapRun run = heap_alloc(new_room * sizeof(LoadedBuffer));
     auto* moved = reinterpret_cast<LoadedBuffer*>(run.address);
     if (table != nullptr) {
-        copy_bytes(table, moved, used * sizeof(LoadedBuffer));
+        copy_bytes(table, moved, rt::streams::loaded_buffer_count * sizeof(LoadedBuffer));
         heap_free(table, room * sizeof(LoadedBuffer));
     }
     table = moved;
@@ -44,6 +43,7 @@ void keep_size(const char* block, uint32_t bytes) {
         entry->bytes = bytes;
         return;
     }
+    uint32_t& used = rt::streams::loaded_buffer_count;
     if (used == room) make_room();
     table[used++] = LoadedBuffer{block, bytes, 0};
 }
@@ -52,8 +52,10 @@ void keep_size(const char* block, uint32_t bytes) {
 
 namespace rt::streams {
 
-uint32_t buffer_bytes(const DynString* s) {
-    if (used != 0 && s->block != nullptr) {
+constinit uint32_t loaded_buffer_count = 0;
+
+uint32_t kept_buffer_bytes(const DynString* s) {
+    if (s->block != nullptr) {
         if (const LoadedBuffer* entry = find(s->block)) return entry->bytes;
     }
     return static_cast<uint32_t>(s->capacity);
@@ -72,8 +74,8 @@ void set_loaded_extent(DynString* s, int32_t n) {
 }
 
 void forget_buffer(const char* block) {
-    if (used == 0 || block == nullptr) return;
-    if (LoadedBuffer* entry = find(block)) *entry = table[--used];
+    if (loaded_buffer_count == 0 || block == nullptr) return;
+    if (LoadedBuffer* entry = find(block)) *entry = table[--loaded_buffer_count];
 }
 
 }  // namespace rt::streams

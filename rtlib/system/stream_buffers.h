@@ -9,8 +9,18 @@
 
 namespace rt::streams {
 
+// How many loaded buffers have a size kept; while none has, every record's
+// capacity is its run's size and no lookup is needed.
+extern uint32_t loaded_buffer_count;
+
+// The size kept for s's loaded buffer, else capacity.
+uint32_t kept_buffer_bytes(const DynString* s);
+
 // Bytes in s's heap run: the size kept for a loaded buffer, else capacity.
-uint32_t buffer_bytes(const DynString* s);
+inline uint32_t buffer_bytes(const DynString* s) {
+    if (loaded_buffer_count == 0) return static_cast<uint32_t>(s->capacity);
+    return kept_buffer_bytes(s);
+}
 
 // Makes n bytes of s's buffer its whole content, as a load leaves it:
 // cursor 0, length and capacity n, a NUL at n; remembers the run's size.

@@ -51,15 +51,31 @@ int32_t transfer_file(DynString* s, void* buffer, int32_t count, bool write) {
     return static_cast<int32_t>(moved);
 }
 
-}  // namespace
-
-int32_t stream_transfer(DynString* obj, void* buffer, int32_t count, int32_t direction) {
+__attribute__((noinline)) int32_t transfer_any(DynString* obj, void* buffer, int32_t count, int32_t direction) {
     if (obj == nullptr) return rt::streams::kBadHandle;
     if (count < 0) return rt::streams::kInvalid;
     bool write = direction != 0;
     if (obj->block == nullptr) return transfer_file(obj, buffer, count, write);
     if (write) return write_memory(obj, static_cast<const char*>(buffer), count);
     return read_memory(obj, static_cast<char*>(buffer), count);
+}
+
+}  // namespace
+
+// The MEMORY object's reads come here hundreds of thousands of times; the
+// common case, a memory-backed read wholly inside the buffer, is decided
+// first and costs one copy.
+int32_t stream_transfer(DynString* obj, void* buffer, int32_t count, int32_t direction) {
+    if (obj != nullptr && direction == 0 && obj->block != nullptr && count >= 0) {
+        int64_t start = obj->cursor;
+        int64_t end = start + count;
+        if (start >= 0 && end <= rt::streams::buffer_bytes(obj)) {
+            obj->cursor = static_cast<int32_t>(end);
+            copy_bytes(obj->data + start, buffer, static_cast<uint32_t>(count));
+            return count;
+        }
+    }
+    return transfer_any(obj, buffer, count, direction);
 }
 
 int32_t stream_write_line(const char* buffer, int32_t count) {
