@@ -1,6 +1,7 @@
 // Every example program is one static executable that the kernel enters at
 // the runtime's start, with no C library or C++ runtime code inside.
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -18,11 +19,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Data files the programs write beside themselves may carry execute bits
+// too (zedcrypt.dat is created with 0777 less the umask); only ELF files are
+// programs.
+bool is_elf_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    char magic[4] = {};
+    in.read(magic, sizeof magic);
+    return in.gcount() == 4 && std::string(magic, 4) == "\x7f" "ELF";
+}
+
 std::vector<fs::path> built_programs() {
     std::vector<fs::path> programs;
     for (const auto& entry : fs::directory_iterator(RTLIB_EXAMPLES_DIR)) {
         if (entry.is_regular_file() &&
-            (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none) {
+            (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none &&
+            is_elf_file(entry.path())) {
             programs.push_back(entry.path());
         }
     }

@@ -194,6 +194,7 @@ TEST(ZedcryptAsShipped, RunsBesideItsOwnSource) {
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.output, contents(kShippedSource) + "\r\n" + std::string(kPausePrompt) + "\r\n");
     EXPECT_EQ(contents(dir / "zedcrypt.dat"), scrambled(contents(kShippedSource), kKey));
+    fs::remove(dir / "zedcrypt.dat");
 }
 
 }  // namespace
