@@ -12,10 +12,10 @@ namespace {
 
 // Overwrites from cursor, growing the buffer when needed; length follows a
 // cursor that passes it. A cursor before the buffer, or a write whose end
-// no 32-bit count can describe, is refused.
+// lies where no string's size arithmetic can reach, is refused.
 int32_t write_memory(DynString* s, const char* buffer, int32_t count) {
     if (s->cursor < 0) return rt::streams::kInvalid;
-    if (count > 0x7FFFFFFF - 1 - s->cursor) return rt::streams::kTooLarge;
+    if (count > rt::streams::kLargestLoad - s->cursor) return rt::streams::kTooLarge;
     string_append(buffer, s, count);
     return count;
 }
@@ -46,7 +46,9 @@ int32_t transfer_file(DynString* s, void* buffer, int32_t count, bool write) {
     if (s->handle == 0) return rt::streams::kBadHandle;
     long moved = write ? rt::sys::write(s->handle, buffer, count) : rt::sys::read(s->handle, buffer, count);
     if (moved < 0) return static_cast<int32_t>(moved);
-    s->cursor += static_cast<int32_t>(moved);
+    // Held at the largest 32-bit count in files beyond 2 GiB.
+    int64_t cursor = static_cast<int64_t>(s->cursor) + moved;
+    s->cursor = static_cast<int32_t>(cursor > 0x7FFFFFFF ? 0x7FFFFFFF : cursor);
     if (write && s->cursor > s->length) s->length = s->capacity = s->cursor;
     return static_cast<int32_t>(moved);
 }
