@@ -10,6 +10,7 @@
 #include "rtlib/core.h"
 #include "rtlib/file_io.h"
 #include "rtlib/memory_object.h"
+#include "rtlib/random.h"
 
 namespace {
 
@@ -167,6 +168,31 @@ TEST_F(MemoryObject, ClearReturnsToOneBlockWhateverItsSize) {
     EXPECT_EQ(m.length, 0);
     EXPECT_EQ(m.cursor, 0);
     EXPECT_EQ(m.capacity, 256);
+}
+
+// memstress's write loop: 200000 values of 1, 2 or 4 bytes from the replayed
+// generator. The growth rule must reach its figures in 27 reallocations.
+TEST_F(MemoryObject, TheMemstressWritesGrowTwentySevenTimes) {
+    uint32_t saved_state = generator_state;
+    randomize(1000);
+    int reallocations = 0;
+    int sizes[5] = {};
+    for (int i = 0; i < 200000; ++i) {
+        int32_t value = rnd(0xFFFFFF);
+        int32_t size = rnd(3);
+        if (size != 2) size += 1;
+        ++sizes[size];
+        int32_t before = m.capacity;
+        write(value, size);
+        reallocations += m.capacity != before;
+    }
+    generator_state = saved_state;
+    EXPECT_EQ(sizes[1], 50014);
+    EXPECT_EQ(sizes[2], 100261);
+    EXPECT_EQ(sizes[4], 49725);
+    EXPECT_EQ(m.length, 449436);
+    EXPECT_EQ(m.capacity, 554496);
+    EXPECT_EQ(reallocations, 27);
 }
 
 }  // namespace
