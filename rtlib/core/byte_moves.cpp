@@ -4,8 +4,12 @@
 void fill_bytes(void* dst, uint32_t count, int32_t value) {
     auto* out = static_cast<unsigned char*>(dst);
     uint32_t pattern = (value & 0xFF) * 0x01010101u;
+    // 32 bytes per step, as two 16-byte stores of the repeated byte.
+    typedef uint32_t Quad __attribute__((vector_size(16)));
+    Quad wide = {pattern, pattern, pattern, pattern};
     for (uint32_t chunk = count / 32; chunk; --chunk) {
-        for (int i = 0; i < 8; ++i) __builtin_memcpy(out + 4 * i, &pattern, 4);
+        __builtin_memcpy(out, &wide, 16);
+        __builtin_memcpy(out + 16, &wide, 16);
         out += 32;
     }
     for (uint32_t word = (count % 32) / 4; word; --word) {

@@ -15,16 +15,12 @@ int32_t stdout_handle = 1;
 int32_t stderr_handle = 2;
 }
 
-void fpu_reset(void) {
-    asm volatile("fwait\n\tfninit" ::: "memory");
-}
-
 void runtime_init(int32_t argc, char** argv, char** envp) {
     arg_count = argc;
     arg_vector = argv;
     env_vector = envp;
     process_id = static_cast<int32_t>(rt::sys::getpid());
-    fpu_reset();
+    asm volatile("fwait\n\tfninit" ::: "memory");
     stdin_handle = 0;
     stdout_handle = 1;
     stderr_handle = 2;

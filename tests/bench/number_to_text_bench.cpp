@@ -61,6 +61,64 @@ void BM_number_to_text(benchmark::State& state) {
 }
 BENCHMARK(BM_number_to_text);
 
+// As programs print computed results: the value comes from an x87 division
+// that leaves the inexact flag set, so the reset must clear it.
+void BM_number_to_text_after_arithmetic(benchmark::State& state) {
+    const auto& values = pool();
+    volatile long double three = 3.0L;
+    size_t i = 0;
+    for (auto _ : state) {
+        long double quotient = values[i++ & (kPoolSize - 1)] / three;
+        StrView text = number_to_text(NUM_FLOAT, 0, quotient);
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_number_to_text_after_arithmetic);
+
+void BM_snprintf_Lg16_after_arithmetic(benchmark::State& state) {
+    const auto& values = pool();
+    volatile long double three = 3.0L;
+    char out[64];
+    size_t i = 0;
+    for (auto _ : state) {
+        long double quotient = values[i++ & (kPoolSize - 1)] / three;
+        int n = std::snprintf(out, sizeof out, "%.16Lg", quotient);
+        benchmark::DoNotOptimize(n);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_snprintf_Lg16_after_arithmetic);
+
+void BM_to_chars_double_general16_after_arithmetic(benchmark::State& state) {
+    const auto& values = pool();
+    volatile long double three = 3.0L;
+    char out[64];
+    size_t i = 0;
+    for (auto _ : state) {
+        auto quotient = static_cast<double>(values[i++ & (kPoolSize - 1)] / three);
+        auto result = std::to_chars(out, out + sizeof out, quotient, std::chars_format::general, 16);
+        benchmark::DoNotOptimize(result);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_to_chars_double_general16_after_arithmetic);
+
+// The division of the benchmarks above on its own, to subtract.
+void BM_division_alone(benchmark::State& state) {
+    const auto& values = pool();
+    volatile long double three = 3.0L;
+    size_t i = 0;
+    for (auto _ : state) {
+        long double quotient = values[i++ & (kPoolSize - 1)] / three;
+        benchmark::DoNotOptimize(quotient);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_division_alone);
+
 void BM_float_to_text(benchmark::State& state) {
     const auto& values = pool();
     char out[32];
