@@ -1,7 +1,5 @@
 // GET$(n): n raw bytes from the keyboard, without echo.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,7 +8,7 @@
 
 #include "rtlib/rtlib.h"
 #include "support/child_process.h"
-#include "support/pty_pair.h"
+#include "support/terminal_child.h"
 
 namespace {
 
@@ -75,115 +73,56 @@ TEST(GetCharsFromAPipe, ALongCountGrowsItsTemporary) {
 
 // ---- Standard input that is a terminal ----------------------------------------
 
-class GetCharsOnATerminal : public testing::Test {
-protected:
-    ~GetCharsOnATerminal() override {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-
-    // The child reports "<bytes>|<TtyMode>" on its standard error, kept
-    // apart from the terminal.
-    void start(int32_t n, bool raw_first = false, const std::string& typed_in_raw_mode = {}) {
-        ASSERT_EQ(pipe(report_), 0);
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(pty_.slave, 0);
-            dup2(pty_.slave, 1);
-            close(pty_.master);  // the terminal hangs up when the test closes its side
-            close(report_[0]);
-            if (raw_first) {
-                set_tty_mode(0);
-                put(report_[1], "R");  // raw mode is in force: the test types now
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            }
-            std::string got = str(get_chars(n));
-            put(report_[1], got + '|' + std::to_string(TtyMode));
-            _exit(0);
-        }
-        close(report_[1]);
-        if (raw_first) {
-            char mark;
-            ASSERT_EQ(read(report_[0], &mark, 1), 1);
-            pty_.type(typed_in_raw_mode);
-        }
-    }
-
-    // Waits until the child has put the terminal into raw mode and past its
-    // discarding of earlier keys.
-    void wait_for_raw_mode() {
-        for (int i = 0; i < 500 && pty_.settings().c_lflag != 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-
-    std::string report() {
-        std::string text;
-        char buffer[256];
-        ssize_t got;
-        while ((got = read(report_[0], buffer, sizeof buffer)) > 0) text.append(buffer, got);
-        close(report_[0]);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-        return text;
-    }
-
-    std::string screen() {
-        std::string text;
-        char buffer[256];
-        pollfd fd{pty_.master, POLLIN, 0};
-        while (poll(&fd, 1, 100) > 0) {
-            ssize_t got = read(pty_.master, buffer, sizeof buffer);
-            if (got <= 0) break;
-            text.append(buffer, got);
-        }
-        return text;
-    }
-
-    rt_test::PtyPair pty_;
-    int report_[2] = {-1, -1};
-    pid_t pid_ = -1;
-};
-
-TEST_F(GetCharsOnATerminal, AnArrowKeyGivesItsThreeBytesUnechoedAndTheModeComesBack) {
-    termios before = pty_.settings();
-    start(3);
-    wait_for_raw_mode();
-    pty_.type("\x1b[A");
-    EXPECT_EQ(report(), "\x1b[A|7");
-    EXPECT_EQ(screen(), "");
-    EXPECT_EQ(pty_.settings().c_lflag, before.c_lflag);
+// What the child reports: "<bytes>|<TtyMode>".
+std::string read_and_describe(int32_t n) {
+    std::string got = str(get_chars(n));
+    return got + '|' + std::to_string(TtyMode);
 }
 
-TEST_F(GetCharsOnATerminal, EnterArrivesAsCarriageReturnAndBytesMayComeInPieces) {
-    start(4);
-    wait_for_raw_mode();
-    pty_.type("a");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    pty_.type("b\r");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    pty_.type("c");
-    EXPECT_EQ(report(), "ab\rc|7");
+TEST(GetCharsOnATerminal, AnArrowKeyGivesItsThreeBytesUnechoedAndTheModeComesBack) {
+    rt_test::TerminalChild child;
+    termios before = child.settings();
+    child.start([] { return read_and_describe(3); });
+    child.wait_for_raw_mode();
+    child.type("\x1b[A");
+    EXPECT_EQ(child.report(), "\x1b[A|7");
+    EXPECT_EQ(child.screen(), "");
+    EXPECT_EQ(child.settings().c_lflag, before.c_lflag);
 }
 
-TEST_F(GetCharsOnATerminal, InRawModeKeysTypedBeforeTheCallCount) {
-    start(2, /*raw_first=*/true, "xy");
-    EXPECT_EQ(report(), "xy|0");
+TEST(GetCharsOnATerminal, EnterArrivesAsCarriageReturnAndBytesMayComeInPieces) {
+    rt_test::TerminalChild child([] { return read_and_describe(4); });
+    child.wait_for_raw_mode();
+    child.type("a");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    child.type("b\r");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    child.type("c");
+    EXPECT_EQ(child.report(), "ab\rc|7");
 }
 
-TEST_F(GetCharsOnATerminal, EndsWhenTheTerminalHangsUp) {
-    start(3);
-    wait_for_raw_mode();
-    pty_.type("z");
+TEST(GetCharsOnATerminal, InRawModeKeysTypedBeforeTheCallCount) {
+    rt_test::TerminalChild child;
+    child.start([&child] {
+        set_tty_mode(0);
+        child.mark();  // raw mode is in force: the test types now
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        return read_and_describe(2);
+    });
+    ASSERT_TRUE(child.wait_for_mark());
+    child.type("xy");
+    EXPECT_EQ(child.report(), "xy|0");
+}
+
+TEST(GetCharsOnATerminal, EndsWhenTheTerminalHangsUp) {
+    rt_test::TerminalChild child([] { return read_and_describe(3); });
+    child.wait_for_raw_mode();
+    child.type("z");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    close(pty_.master);
-    pty_.master = -1;
-    pollfd fd{report_[0], POLLIN, 0};
-    ASSERT_GT(poll(&fd, 1, 3000), 0) << "get_chars kept polling a terminal that hung up";
-    EXPECT_EQ(report().substr(0, 2), "z|");
+    child.hang_up();
+    ASSERT_TRUE(child.report_arrives_within(std::chrono::seconds(3)))
+        << "get_chars kept polling a terminal that hung up";
+    EXPECT_EQ(child.report().substr(0, 2), "z|");
 }
 
 }  // namespace

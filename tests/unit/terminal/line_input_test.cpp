@@ -2,11 +2,9 @@
 // the rest of a longer line discarded on a terminal.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -14,7 +12,7 @@
 
 #include "rtlib/rtlib.h"
 #include "support/child_process.h"
-#include "support/pty_pair.h"
+#include "support/terminal_child.h"
 
 namespace {
 
@@ -88,80 +86,8 @@ TEST(LineInputReads, OnlyOnceAndAtMost128Bytes) {
 
 // ---- Standard input that is a terminal ----------------------------------------
 
-// A child whose standard input and output are the slave side of a pty; it
-// reports its findings through a pipe of its own.
-class TerminalChild {
-public:
-    explicit TerminalChild(const std::function<std::string()>& body) {
-        if (pipe(report_) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(report_[0]);
-            close(pty_.master);
-            dup2(pty_.slave, 0);
-            dup2(pty_.slave, 1);
-            put(report_[1], body());
-            _exit(0);
-        }
-        close(report_[1]);
-    }
-    ~TerminalChild() {
-        if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        close(report_[0]);
-    }
-
-    // True once the child waits in a read of its standard input: a blocking
-    // read on the terminal, after any discarding of earlier keys.
-    bool wait_until_reading_input() const {
-        for (int i = 0; i < 500; ++i) {
-            std::ifstream syscall("/proc/" + std::to_string(pid_) + "/syscall");
-            std::string number, first_argument;
-            syscall >> number >> first_argument;
-            if (number == "0" && first_argument == "0x0") return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
-    void type(const std::string& keys) const { pty_.type(keys); }
-
-    // The child's report, once it has ended.
-    std::string report() {
-        std::string text;
-        char buffer[512];
-        ssize_t got;
-        while ((got = read(report_[0], buffer, sizeof buffer)) > 0) text.append(buffer, got);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-        return text;
-    }
-
-    // What the terminal has shown so far.
-    std::string screen() const {
-        std::string text;
-        char buffer[512];
-        pollfd fd{pty_.master, POLLIN, 0};
-        while (poll(&fd, 1, 100) > 0) {
-            ssize_t got = read(pty_.master, buffer, sizeof buffer);
-            if (got <= 0) break;
-            text.append(buffer, got);
-        }
-        return text;
-    }
-
-    termios settings() const { return pty_.settings(); }
-
-private:
-    rt_test::PtyPair pty_;
-    int report_[2] = {-1, -1};
-    pid_t pid_ = -1;
-};
-
 TEST(LineInputOnATerminal, TheTerminalEchoesTheLineAndInputKeepsTheTextBeforeTheComma) {
-    TerminalChild child([] { return input_statement() + '|' + std::to_string(TtyMode); });
+    rt_test::TerminalChild child([] { return input_statement() + '|' + std::to_string(TtyMode); });
     ASSERT_TRUE(child.wait_until_reading_input());
     child.type("abc,def\r");
     EXPECT_EQ(child.report(), "abc|7");
@@ -169,7 +95,7 @@ TEST(LineInputOnATerminal, TheTerminalEchoesTheLineAndInputKeepsTheTextBeforeThe
 }
 
 TEST(LineInputOnATerminal, KeysTypedBeforeTheInputAreDiscarded) {
-    TerminalChild child([] {
+    rt_test::TerminalChild child([] {
         // Busy while the user types ahead.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return input_statement();
@@ -181,7 +107,7 @@ TEST(LineInputOnATerminal, KeysTypedBeforeTheInputAreDiscarded) {
 }
 
 TEST(LineInputOnATerminal, TheRestOfALineLongerThan128BytesIsDiscarded) {
-    TerminalChild child([] {
+    rt_test::TerminalChild child([] {
         std::string variable = input_statement();
         pollfd fd{0, POLLIN, 0};
         bool rest_pending = poll(&fd, 1, 200) > 0;  // a whole line would be readable
@@ -193,7 +119,7 @@ TEST(LineInputOnATerminal, TheRestOfALineLongerThan128BytesIsDiscarded) {
 }
 
 TEST(LineInputOnATerminal, InRawModeTheLineIsStillEditedAndEchoedAndRawModeReturns) {
-    TerminalChild child([] {
+    rt_test::TerminalChild child([] {
         set_tty_mode(0);
         std::string variable = input_statement();
         termios now{};
