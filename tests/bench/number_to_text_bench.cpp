@@ -50,85 +50,74 @@ const std::vector<long double>& pool() {
     return values;
 }
 
-void BM_number_to_text(benchmark::State& state) {
+// Hands the pool's values to convert in turn, one per iteration.
+template <typename Convert>
+void over_pool(benchmark::State& state, Convert convert) {
     const auto& values = pool();
     size_t i = 0;
-    for (auto _ : state) {
-        StrView text = number_to_text(NUM_FLOAT, 0, values[i++ & (kPoolSize - 1)]);
-        benchmark::DoNotOptimize(text);
-    }
+    for (auto _ : state) convert(values[i++ & (kPoolSize - 1)]);
     state.SetItemsProcessed(state.iterations());
+}
+
+// As programs print computed results: each value of the pool divided by
+// three in the x87 unit, a division that leaves the inexact flag set.
+template <typename Convert>
+void over_pool_quotients(benchmark::State& state, Convert convert) {
+    volatile long double three = 3.0L;
+    over_pool(state, [&](long double x) { convert(x / three); });
+}
+
+void BM_number_to_text(benchmark::State& state) {
+    over_pool(state, [](long double x) {
+        StrView text = number_to_text(NUM_FLOAT, 0, x);
+        benchmark::DoNotOptimize(text);
+    });
 }
 BENCHMARK(BM_number_to_text);
 
-// As programs print computed results: the value comes from an x87 division
-// that leaves the inexact flag set, so the reset must clear it.
+// After arithmetic, the reset must clear the inexact flag too.
 void BM_number_to_text_after_arithmetic(benchmark::State& state) {
-    const auto& values = pool();
-    volatile long double three = 3.0L;
-    size_t i = 0;
-    for (auto _ : state) {
-        long double quotient = values[i++ & (kPoolSize - 1)] / three;
+    over_pool_quotients(state, [](long double quotient) {
         StrView text = number_to_text(NUM_FLOAT, 0, quotient);
         benchmark::DoNotOptimize(text);
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_number_to_text_after_arithmetic);
 
 void BM_snprintf_Lg16_after_arithmetic(benchmark::State& state) {
-    const auto& values = pool();
-    volatile long double three = 3.0L;
     char out[64];
-    size_t i = 0;
-    for (auto _ : state) {
-        long double quotient = values[i++ & (kPoolSize - 1)] / three;
+    over_pool_quotients(state, [&](long double quotient) {
         int n = std::snprintf(out, sizeof out, "%.16Lg", quotient);
         benchmark::DoNotOptimize(n);
         benchmark::DoNotOptimize(out);
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_snprintf_Lg16_after_arithmetic);
 
 void BM_to_chars_double_general16_after_arithmetic(benchmark::State& state) {
-    const auto& values = pool();
-    volatile long double three = 3.0L;
     char out[64];
-    size_t i = 0;
-    for (auto _ : state) {
-        auto quotient = static_cast<double>(values[i++ & (kPoolSize - 1)] / three);
-        auto result = std::to_chars(out, out + sizeof out, quotient, std::chars_format::general, 16);
+    over_pool_quotients(state, [&](long double quotient) {
+        auto result = std::to_chars(out, out + sizeof out, static_cast<double>(quotient),
+                                    std::chars_format::general, 16);
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(out);
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_to_chars_double_general16_after_arithmetic);
 
 // The division of the benchmarks above on its own, to subtract.
 void BM_division_alone(benchmark::State& state) {
-    const auto& values = pool();
-    volatile long double three = 3.0L;
-    size_t i = 0;
-    for (auto _ : state) {
-        long double quotient = values[i++ & (kPoolSize - 1)] / three;
-        benchmark::DoNotOptimize(quotient);
-    }
-    state.SetItemsProcessed(state.iterations());
+    over_pool_quotients(state, [](long double quotient) { benchmark::DoNotOptimize(quotient); });
 }
 BENCHMARK(BM_division_alone);
 
 void BM_float_to_text(benchmark::State& state) {
-    const auto& values = pool();
     char out[32];
-    size_t i = 0;
-    for (auto _ : state) {
-        int32_t flag = float_to_text(values[i++ & (kPoolSize - 1)], out);
+    over_pool(state, [&](long double x) {
+        int32_t flag = float_to_text(x, out);
         benchmark::DoNotOptimize(flag);
         benchmark::DoNotOptimize(out);
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_float_to_text);
 
@@ -140,72 +129,56 @@ void BM_fpu_reset_alone(benchmark::State& state) {
 BENCHMARK(BM_fpu_reset_alone);
 
 void BM_snprintf_Lg16(benchmark::State& state) {
-    const auto& values = pool();
     char out[64];
-    size_t i = 0;
-    for (auto _ : state) {
-        int n = std::snprintf(out, sizeof out, "%.16Lg", values[i++ & (kPoolSize - 1)]);
+    over_pool(state, [&](long double x) {
+        int n = std::snprintf(out, sizeof out, "%.16Lg", x);
         benchmark::DoNotOptimize(n);
         benchmark::DoNotOptimize(out);
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_snprintf_Lg16);
 
 void BM_snprintf_Le15(benchmark::State& state) {
-    const auto& values = pool();
     char out[64];
-    size_t i = 0;
-    for (auto _ : state) {
-        int n = std::snprintf(out, sizeof out, "%.15Le", values[i++ & (kPoolSize - 1)]);
+    over_pool(state, [&](long double x) {
+        int n = std::snprintf(out, sizeof out, "%.15Le", x);
         benchmark::DoNotOptimize(n);
         benchmark::DoNotOptimize(out);
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_snprintf_Le15);
 
 // std::to_chars on the value rounded to double: 16 significant digits.
 void BM_to_chars_double_scientific15(benchmark::State& state) {
-    const auto& values = pool();
     char out[64];
-    size_t i = 0;
-    for (auto _ : state) {
-        double x = static_cast<double>(values[i++ & (kPoolSize - 1)]);
-        auto result = std::to_chars(out, out + sizeof out, x, std::chars_format::scientific, 15);
+    over_pool(state, [&](long double x) {
+        auto result = std::to_chars(out, out + sizeof out, static_cast<double>(x),
+                                    std::chars_format::scientific, 15);
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(out);
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_to_chars_double_scientific15);
 
 void BM_to_chars_double_general16(benchmark::State& state) {
-    const auto& values = pool();
     char out[64];
-    size_t i = 0;
-    for (auto _ : state) {
-        double x = static_cast<double>(values[i++ & (kPoolSize - 1)]);
-        auto result = std::to_chars(out, out + sizeof out, x, std::chars_format::general, 16);
+    over_pool(state, [&](long double x) {
+        auto result = std::to_chars(out, out + sizeof out, static_cast<double>(x),
+                                    std::chars_format::general, 16);
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(out);
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_to_chars_double_general16);
 
 // For reference: std::to_chars on the extended value itself.
 void BM_to_chars_long_double_scientific15(benchmark::State& state) {
-    const auto& values = pool();
     char out[64];
-    size_t i = 0;
-    for (auto _ : state) {
-        auto result = std::to_chars(out, out + sizeof out, values[i++ & (kPoolSize - 1)],
-                                    std::chars_format::scientific, 15);
+    over_pool(state, [&](long double x) {
+        auto result = std::to_chars(out, out + sizeof out, x, std::chars_format::scientific, 15);
         benchmark::DoNotOptimize(result);
         benchmark::DoNotOptimize(out);
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
 BENCHMARK(BM_to_chars_long_double_scientific15);
 
