@@ -14,6 +14,7 @@
 #include "harness/pty_session.h"
 #include "harness/temp_dir.h"
 #include "harness/transcript.h"
+#include "zedlinux_tour_rows.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ constexpr Millis kAfterKey{5000};
 const std::string kEsc = "\x1b";
 std::string color(const char* digits) { return kEsc + "[" + digits + "m"; }
 const std::string kWhiteOnBlack = color("0;37;40");
-const std::string kUptimeMark = "UPTIME = <reading>";
+using zedlinux_tour::kUptimeMark;
 
 // What the tour differs in from run to run.
 struct Tour {
@@ -125,26 +126,8 @@ TEST(Zedlinux, TourInAnEightyByTwentyFourTerminal) {
     EXPECT_TRUE(e2e::same_terminal_settings(session.settings_at_exit(), session.initial_settings()))
         << e2e::describe(session.settings_at_exit());
 
-    const std::vector<std::string> rows = {
-        " Quelbrix(tm) Hello to Linux!",
-        "UPTIME = <reading>",
-        "",
-        "",
-        "UPTIME = <reading>",
-        "App.ExeName = zedlinux",
-        "File ./zedlinux Exists!",
-        "Directory /dev Exists!",
-        "Current Directory: " + cwd,
-        "Cursor Line   = 10",
-        "SCREEN.Width  = 80",
-        "SCREEN.Height = 24",
-        "Cursor Line   = 13",
-        "Use GET$(n) to get n = 8 characters as in CGI:",
-        "(Type 8 characters)",
-        "Linux",  // "Go", then the carriage return, then "Linux" over it
-        "Environ$ for USER: tourist",
-        "Press a key to continue...",
-    };
+    // "Go", then the carriage return, then "Linux" over it.
+    const std::vector<std::string> rows = zedlinux_tour::screen_rows(cwd, "Linux", "tourist");
     static const std::regex reading("UPTIME = [0-9.]+");
     for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
         SCOPED_TRACE(row);

@@ -21,6 +21,7 @@
 
 #include "harness/prompted_example.h"
 #include "harness/temp_dir.h"
+#include "zedlinux_tour_rows.h"
 
 namespace {
 
@@ -135,26 +136,7 @@ TEST(ZedlinuxInTmux, ScreenAfterTheTourWithQueriesAnsweredByTmux) {
         << tmux.run("capture-pane -p -t tour").text;
     EXPECT_EQ(read_file(status_file), "0\n");
 
-    const std::vector<std::string> expected = {
-        " Quelbrix(tm) Hello to Linux!",
-        "UPTIME = <reading>",
-        "",
-        "",
-        "UPTIME = <reading>",
-        "App.ExeName = zedlinux",
-        "File ./zedlinux Exists!",
-        "Directory /dev Exists!",
-        "Current Directory: " + cwd,
-        "Cursor Line   = 10",
-        "SCREEN.Width  = 80",
-        "SCREEN.Height = 24",
-        "Cursor Line   = 13",
-        "Use GET$(n) to get n = 8 characters as in CGI:",
-        "(Type 8 characters)",
-        "tmuxKEYS",
-        "Environ$ for USER: tmuxuser",
-        "Press a key to continue...",
-    };
+    const std::vector<std::string> expected = zedlinux_tour::screen_rows(cwd, "tmuxKEYS", "tmuxuser");
     ASSERT_GE(rows.size(), expected.size());
     static const std::regex reading("^UPTIME = [0-9]+(\\.[0-9]+)?$");
     for (size_t i = 0; i < expected.size(); ++i) {
