@@ -11,12 +11,6 @@
 namespace e2e {
 namespace {
 
-std::string lines(std::initializer_list<const char*> texts) {
-    std::string joined;
-    for (const char* text : texts) joined += std::string(text) + "\r\n";
-    return joined;
-}
-
 std::string zedwhile_output() {
     std::string output =
         "\x1b[1;1H\x1b[2J"
@@ -31,17 +25,18 @@ const std::vector<PromptedExample>& examples() {
     static const std::vector<PromptedExample> table = {
         {example_program("zedwhile"), zedwhile_output()},
         {example_program("zeddef"),
-         lines({"nip       =0", "me_too    =1", "big_guy   =3.141592653589793", "da_word   =4",
-                "i1        =4", "i2        =4", "the_short =2", "single_guy=4",
-                "yoyo      =I have a string", "the_word  =2"})},
+         output_lines({"nip       =0", "me_too    =1", "big_guy   =3.141592653589793",
+                       "da_word   =4", "i1        =4", "i2        =4", "the_short =2",
+                       "single_guy=4", "yoyo      =I have a string", "the_word  =2"})},
         {example_program("zedconst"),
-         lines({"me_too    =1", "big_guy   =3.141592653589793", "da_word   =4", "i1        =4",
-                "i2        =4", "the_short =2", "yoyo$     =I have a string"})},
+         output_lines({"me_too    =1", "big_guy   =3.141592653589793", "da_word   =4",
+                       "i1        =4", "i2        =4", "the_short =2",
+                       "yoyo$     =I have a string"})},
         {example_program("zedifnot"),
-         lines({"false", "false", "false", "false", "",
-                "true", "true", "true", "true", "",
-                "false", "false", "false", "false", "",
-                "true", "true", "true", "true"})},
+         output_lines({"false", "false", "false", "false", "",
+                       "true", "true", "true", "true", "",
+                       "false", "false", "false", "false", "",
+                       "true", "true", "true", "true"})},
     };
     return table;
 }

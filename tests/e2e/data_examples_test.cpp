@@ -14,29 +14,23 @@ std::string title(const std::string& text) {
     return "\x1b[1;1H\x1b[2J\x1b[1;37;44m" + text + "\x1b[0;37;40m\r\n";
 }
 
-std::string lines(std::initializer_list<const char*> texts) {
-    std::string joined;
-    for (const char* text : texts) joined += std::string(text) + "\r\n";
-    return joined;
-}
-
 std::string zeddata_output() {
     std::string output = title("Quelbrix(tm) tests of DATA,READ,RESTORE") +
-                         lines({"Quelbrix test of nested WHILE code blocks",
-                                "where we READ and RESTORE a list ten times"});
+                         output_lines({"Quelbrix test of nested WHILE code blocks",
+                                       "where we READ and RESTORE a list ten times"});
     // Every pass reads the same letters: RESTORE rewinds after each.
     for (char pass = '0'; pass <= '9'; ++pass) {
         output += std::string(1, pass) + " abcdefghijklmnopqrstuvwxyz\r\n";
     }
-    output += lines({"Now we switch to reading DATA block 2", "i=10", "j=20", "k=30",
-                     "Now we switch to reading DATA block 3", "i=222", "Jimmy", "J", "i=12220",
-                     "d=1.5"});
+    output += output_lines({"Now we switch to reading DATA block 2", "i=10", "j=20", "k=30",
+                            "Now we switch to reading DATA block 3", "i=222", "Jimmy", "J",
+                            "i=12220", "d=1.5"});
     return output;
 }
 
 std::string zeddata1_output() {
     return title("Quelbrix(tm) Data RESTORE Test") +
-           lines({"1 2 3 4 5 6 7 8 9 ", "1 2 3 4 5 6 7 8 9 ", "7 8 9 "});
+           output_lines({"1 2 3 4 5 6 7 8 9 ", "1 2 3 4 5 6 7 8 9 ", "7 8 9 "});
 }
 
 const std::vector<PromptedExample>& examples() {

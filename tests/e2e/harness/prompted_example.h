@@ -3,12 +3,14 @@
 #ifndef E2E_HARNESS_PROMPTED_EXAMPLE_H
 #define E2E_HARNESS_PROMPTED_EXAMPLE_H
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "harness/command_run.h"
+#include "harness/transcript.h"
 
 namespace e2e {
 
@@ -16,6 +18,13 @@ struct PromptedExample {
     std::string program;  // path of the built executable
     std::string output;   // every byte the program writes before its prompt
 };
+
+// Output of whole lines: each text followed by the line end PRINT writes.
+inline std::string output_lines(std::initializer_list<const char*> texts) {
+    std::string joined;
+    for (const char* text : texts) joined += std::string(text) + std::string(kLineEnd);
+    return joined;
+}
 
 inline void PrintTo(const PromptedExample& example, std::ostream* out) {
     *out << example.program.substr(example.program.find_last_of('/') + 1);
