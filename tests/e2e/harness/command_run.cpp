@@ -15,6 +15,8 @@
 #include <string_view>
 #include <thread>
 
+#include "harness/program_start.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -43,13 +45,6 @@ std::string read_back(int fd) {
         content.append(buffer, static_cast<std::size_t>(n));
     }
     return content;
-}
-
-std::vector<char*> pointers_to(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (auto& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 int decode_status(int status) {
@@ -111,11 +106,7 @@ CommandResult run_command(const CommandOptions& options) {
         ::dup2(input_fd, 0);
         ::dup2(output_fd, 1);
         ::dup2(errors_fd, 2);
-        ::close_range(3, ~0U, 0);
-        for (int sig = 1; sig < NSIG; ++sig) ::signal(sig, SIG_DFL);
-        sigset_t none;
-        ::sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        clear_inherited_state();
         if (directory && ::chdir(directory) != 0) ::_exit(126);
         ::execvpe(argv[0], argv.data(), envp.data());
         ::_exit(127);

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/program_start.h"
+
 namespace e2e {
 
 namespace {
@@ -39,13 +41,6 @@ int decode_status(int status) {
     return -1;
 }
 
-std::vector<char*> pointers_to(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (auto& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 // Runs in the child between fork and exec: async-signal-safe calls only.
 [[noreturn]] void become_program(int slave_fd, const char* directory, const char* stdout_path,
                                  char* const argv[], char* const envp[]) {
@@ -60,11 +55,7 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts) {
         if (out < 0) ::_exit(126);
         ::dup2(out, 1);
     }
-    ::close_range(3, ~0U, 0);
-    for (int sig = 1; sig < NSIG; ++sig) ::signal(sig, SIG_DFL);
-    sigset_t none;
-    ::sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    clear_inherited_state();
     ::execve(argv[0], argv, envp);
     ::_exit(127);
 }
