@@ -61,6 +61,19 @@ inline ChildResult run_in_child(const std::function<int()>& body, int stdin_fd =
     return result;
 }
 
+// Runs body with standard input a pipe that holds input and then ends. The
+// input is written before the child starts: it must fit the pipe (64 KiB).
+inline ChildResult run_with_input(const std::string& input, const std::function<int()>& body,
+                                  std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+    int in[2];
+    if (pipe(in) != 0) return {};
+    (void)!write(in[1], input.data(), input.size());
+    close(in[1]);
+    ChildResult result = run_in_child(body, in[0], timeout);
+    close(in[0]);
+    return result;
+}
+
 }  // namespace rt_test
 
 #endif

@@ -23,16 +23,11 @@ TEST(PausePrompt, EndsItsWaitWhenStandardInputHasEnded) {
 }
 
 TEST(PausePrompt, DrainsPipedInputBeforeGivingUp) {
-    int in[2];
-    ASSERT_EQ(pipe(in), 0);
-    ASSERT_EQ(write(in[1], "abc", 3), 3);
-    close(in[1]);
-    auto result = rt_test::run_in_child([] {
+    auto result = rt_test::run_with_input("abc", [] {
         pause_prompt();
         char rest;
         return read(0, &rest, 1) == 0 ? 0 : 1;  // everything was consumed
-    }, in[0]);
-    close(in[0]);
+    });
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.output, kPrompt);
 }

@@ -365,20 +365,14 @@ TEST_F(PseudoTerminal, SequenceSplitAcrossArrivalsIsDecodedAsItStands) {
 }
 
 TEST(PipeInput, KeysThenEndOfInput) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const std::string keys = "a\r\x1b[A\x03";
-    ASSERT_EQ(write(fds[1], keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
-    close(fds[1]);
-    auto result = rt_test::run_in_child([] {
+    auto result = rt_test::run_with_input("a\r\x1b[A\x03", [] {
         for (int call = 0; call < 6; ++call) {
             std::string line = call_and_describe();
             line.pop_back();
             put(line + " ended " + std::to_string(console_input_ended()) + "\n");
         }
         return 0;
-    }, fds[0]);
-    close(fds[0]);
+    });
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.output,
               "1 1 1 65 0 97 0 ended 0\n"

@@ -17,13 +17,7 @@ void put(int fd, const std::string& text) { (void)!write(fd, text.data(), text.s
 
 // Runs body with standard input a pipe holding input and then its end.
 rt_test::ChildResult with_piped_input(const std::string& input, const std::function<int()>& body) {
-    int in[2];
-    if (pipe(in) != 0) return {};
-    put(in[1], input);
-    close(in[1]);
-    auto result = rt_test::run_in_child(body, in[0], std::chrono::seconds(5));
-    close(in[0]);
-    return result;
+    return rt_test::run_with_input(input, body, std::chrono::seconds(5));
 }
 
 // ---- Standard input that is not a terminal -----------------------------------

@@ -40,11 +40,7 @@ class LineInputFromPipe : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LineInputFromPipe, TakesOneReadWithoutItsLastByte) {
     const LineCase& c = GetParam();
-    int in[2];
-    ASSERT_EQ(pipe(in), 0);
-    put(in[1], c.input);
-    close(in[1]);
-    auto result = rt_test::run_in_child([] {
+    auto result = rt_test::run_with_input(c.input, [] {
         line_input(&scratch_string);
         std::string line(scratch_string.data, static_cast<size_t>(scratch_string.length));
         bool consistent = scratch_string.cursor == scratch_string.length &&
@@ -52,8 +48,7 @@ TEST_P(LineInputFromPipe, TakesOneReadWithoutItsLastByte) {
         StrView field = text_field(1, comma_text, StrView{scratch_string.data, scratch_string.length});
         put(1, line + '|' + std::string(field.data, static_cast<size_t>(field.length)));
         return consistent ? 0 : 1;
-    }, in[0]);
-    close(in[0]);
+    });
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.output, c.line + '|' + c.variable);
 }
@@ -69,18 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{std::string(200, 'x') + "\n", std::string(127, 'x'), std::string(127, 'x')}));
 
 TEST(LineInputReads, OnlyOnceAndAtMost128Bytes) {
-    int in[2];
-    ASSERT_EQ(pipe(in), 0);
-    put(in[1], std::string(128, 'a') + std::string(10, 'b'));
-    close(in[1]);
-    auto result = rt_test::run_in_child([] {
+    auto result = rt_test::run_with_input(std::string(128, 'a') + std::string(10, 'b'), [] {
         line_input(&scratch_string);
         char rest[64];
         ssize_t got = read(0, rest, sizeof rest);
         put(1, std::to_string(scratch_string.length) + ' ' + std::string(rest, got > 0 ? got : 0));
         return 0;
-    }, in[0]);
-    close(in[0]);
+    });
     EXPECT_EQ(result.output, "127 bbbbbbbbbb");
 }
 
