@@ -1,7 +1,7 @@
 // Dynamic strings: a buffer of whole heap blocks, written at a cursor, grown
 // by about a quarter when full, with a NUL kept behind the text.
 #include "rtlib/core.h"
-#include "system/stream_buffers.h"
+#include "core/loaded_buffers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Sizes of loaded buffers, kept beside the records: a short table in the
 // heap, grown by doubling, one entry per record whose capacity field holds a
 // loaded byte count rather than the size of its run.
-#include "system/stream_buffers.h"
+#include "core/loaded_buffers.h"
 
 #include "rtlib/core.h"
 

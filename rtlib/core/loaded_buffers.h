@@ -2,8 +2,8 @@
 // record's capacity field holds the loaded byte count, the end-of-file
 // limit, instead of the size of its heap run; the run's size is kept here so
 // that growing or releasing the record gives back exactly the blocks it owns.
-#ifndef RTLIB_SYSTEM_STREAM_BUFFERS_H
-#define RTLIB_SYSTEM_STREAM_BUFFERS_H
+#ifndef RTLIB_CORE_LOADED_BUFFERS_H
+#define RTLIB_CORE_LOADED_BUFFERS_H
 
 #include "rtlib/types.h"
 

@@ -2,7 +2,7 @@
 #include "core/syscall.h"
 #include "rtlib/core.h"
 #include "rtlib/file_io.h"
-#include "system/stream_buffers.h"
+#include "core/loaded_buffers.h"
 #include "system/stream_kernel.h"
 
 char* stream_load(DynString* obj) {
