@@ -2,11 +2,8 @@
 // left in raw mode; the program has no end-of-program prompt.
 #include "rtlib/rtlib.h"
 
-template <int32_t N>
-constexpr StrView literal(const char (&text)[N]) { return {text, N - 1}; }
-
 extern "C" int32_t program_main(void) {
-    print_text(literal("press a key to exit"));
+    print_text(text_literal("press a key to exit"));
     print_newline();
     set_tty_mode(0);
     for (;;) {
@@ -15,7 +12,7 @@ extern "C" int32_t program_main(void) {
         // that hung up) can never deliver a key: stop instead of polling on.
         if (key_input_ended()) break;
         sleep_seconds(0.5L);
-        print_text(literal("."));
+        print_text(text_literal("."));
     }
     return 0;
 }

@@ -3,9 +3,6 @@
 // then the object's length and ram before and after .Clear.
 #include "rtlib/rtlib.h"
 
-template <int32_t N>
-constexpr StrView literal(const char (&text)[N]) { return {text, N - 1}; }
-
 static DynString m;
 static int32_t i;
 static int32_t value;
@@ -13,9 +10,9 @@ static int32_t size;
 static int32_t expected;
 
 static void print_length_and_ram() {
-    print_text(literal("m.length = "));
+    print_text(text_literal("m.length = "));
     print_text(signed_text(m.length));
-    print_text(literal(" m.ram = "));
+    print_text(text_literal(" m.ram = "));
     print_text(signed_text(m.capacity));
     print_newline();
 }
@@ -23,7 +20,7 @@ static void print_length_and_ram() {
 extern "C" int32_t program_main(void) {
     string_alloc(&m, MEMORY_INITIAL_SIZE);                 // DIM m AS MEMORY
 
-    print_text(literal("Write 500000 random bytes to MEMORY Object"));
+    print_text(text_literal("Write 500000 random bytes to MEMORY Object"));
     print_newline();
     randomize(1000);
     for (i = 1; i <= 200000; i = i + 1) {
@@ -34,7 +31,7 @@ extern "C" int32_t program_main(void) {
         stream_transfer(&m, &value, size, 1);               // m.Write value, size
     }
 
-    print_text(literal("Read 500000 random bytes from MEMORY Object"));
+    print_text(text_literal("Read 500000 random bytes from MEMORY Object"));
     print_newline();
     randomize(1000);
     m.cursor = 0;                                          // m.position = 0
@@ -51,7 +48,7 @@ extern "C" int32_t program_main(void) {
         current_input_stream = &m;
         value = memory_read_value(&m, size, 0);            // value = m.Read(size)
         if (compare_numbers(expected, value) != 0) {       // IF value <> expected
-            print_text(literal("Error at "));
+            print_text(text_literal("Error at "));
             print_text(signed_text(m.cursor));
             print_newline();
             break;
@@ -60,7 +57,7 @@ extern "C" int32_t program_main(void) {
 
     print_newline();
     print_length_and_ram();
-    print_text(literal("Do MEMORY .Clear"));
+    print_text(text_literal("Do MEMORY .Clear"));
     print_newline();
     current_stream = &m;
     string_alloc(&m, MEMORY_INITIAL_SIZE);                 // m.Clear

@@ -3,9 +3,6 @@
 // with cursor positioning; the second compares each value with i * j.
 #include "rtlib/rtlib.h"
 
-template <int32_t N>
-constexpr StrView literal(const char (&text)[N]) { return {text, N - 1}; }
-
 static ArrayDesc A;
 static double x;
 static int32_t i;
@@ -46,7 +43,7 @@ extern "C" int32_t program_main(void) {
 
     clear_screen();
     set_color(15, 1);
-    print_text(literal("Quelbrix(tm) Numeric Arrays"));
+    print_text(text_literal("Quelbrix(tm) Numeric Arrays"));
     set_color(7, 0);
     print_newline();
 
@@ -87,9 +84,9 @@ extern "C" int32_t program_main(void) {
             print_signed(k);
             // IF A(i, j, 0) <> i * j THEN PRINT "!="; ELSE PRINT "==";
             if (compare_numbers(A3(i, j, 0), i * j) != 0) {
-                print_text(literal("!="));
+                print_text(text_literal("!="));
             } else {
-                print_text(literal("=="));
+                print_text(text_literal("=="));
             }
             print_signed(m);
             print_text(blank_text);

@@ -4,11 +4,6 @@
 
 namespace {
 
-template <int32_t N>
-constexpr StrView literal(const char (&text)[N]) {
-    return StrView{text, N - 1};
-}
-
 constexpr uint16_t kCtrlC = 3;
 
 DynString a;
@@ -30,35 +25,35 @@ bool v_equals(long double number) {
 }
 
 void report_key() {
-    print_text(literal(".RepeatCount = "));
+    print_text(text_literal(".RepeatCount = "));
     print_text(signed_text(console_key_record.RepeatCount));
-    print_text(literal(" .KeyCode  = "));
+    print_text(text_literal(" .KeyCode  = "));
     print_text(signed_text(console_key_record.KeyCode));
-    print_text(literal(" .ScanCode = "));
+    print_text(text_literal(" .ScanCode = "));
     print_text(signed_text(console_key_record.ScanCode));
-    print_text(literal(" .Char = "));
+    print_text(text_literal(" .Char = "));
     print_text(signed_text(console_key_record.Char));
-    print_text(literal(" .CtrlKeys = "));
+    print_text(text_literal(" .CtrlKeys = "));
     print_text(right_text(4, hex_text(console_key_record.CtrlKeys & 0xFFFF)));
     print_newline();
     uint32_t keys = console_key_record.CtrlKeys;
-    if (keys & 1) print_text(literal("Right Alt")), print_newline();
-    if (keys & 2) print_text(literal("Left Alt")), print_newline();
-    if (keys & 4) print_text(literal("Ctrl")), print_newline();
-    if (keys & 16) print_text(literal("Shift")), print_newline();
+    if (keys & 1) print_text(text_literal("Right Alt")), print_newline();
+    if (keys & 2) print_text(text_literal("Left Alt")), print_newline();
+    if (keys & 4) print_text(text_literal("Ctrl")), print_newline();
+    if (keys & 16) print_text(text_literal("Shift")), print_newline();
 }
 
 void report_mouse() {
     if (console_mouse_record.Buttons != 0) {
         b1 = static_cast<uint8_t>(console_mouse_record.MouseX);
         b2 = static_cast<uint8_t>(console_mouse_record.MouseY);
-        print_text(literal(".MouseX = "));
+        print_text(text_literal(".MouseX = "));
         print_text(unsigned_text(b1));
-        print_text(literal("  .MouseY = "));
+        print_text(text_literal("  .MouseY = "));
         print_text(unsigned_text(b2));
-        print_text(literal("  .Buttons = "));
+        print_text(text_literal("  .Buttons = "));
         print_text(signed_text(static_cast<int32_t>(console_mouse_record.Buttons)));
-        print_text(literal("  .CtrlMouse = "));
+        print_text(text_literal("  .CtrlMouse = "));
         print_text(signed_text(static_cast<int32_t>(console_mouse_record.CtrlMouse)));
         print_newline();
     }
@@ -69,16 +64,16 @@ void report_mouse() {
 }  // namespace
 
 extern "C" int32_t program_main(void) {
-    print_text(literal("Quelbrix CONSOLE Object Fun and Games"));
+    print_text(text_literal("Quelbrix CONSOLE Object Fun and Games"));
     print_newline();
     string_alloc(&a, 59);
     string_alloc(&b, 59);
     print_newline();
 
-    print_size(literal("Screen.Width       = "), screen_width());
-    print_size(literal("Screen.Height      = "), screen_height());
-    print_size(literal("Console.Width      = "), screen_width());
-    print_size(literal("Console.Height     = "), screen_height());
+    print_size(text_literal("Screen.Width       = "), screen_width());
+    print_size(text_literal("Screen.Height      = "), screen_height());
+    print_size(text_literal("Console.Width      = "), screen_width());
+    print_size(text_literal("Console.Height     = "), screen_height());
 
     for (;;) {
         b1 = console_event();

@@ -2,9 +2,6 @@
 // line.
 #include "rtlib/rtlib.h"
 
-template <int32_t N>
-constexpr StrView literal(const char (&text)[N]) { return {text, N - 1}; }
-
 static double me_too;
 static double big_guy;
 static double da_word;
@@ -23,25 +20,25 @@ extern "C" int32_t program_main(void) {
     string_alloc(&yoyo, 59);
     string_assign("I have a string", &yoyo, 15);
 
-    print_text(literal("me_too    ="));
+    print_text(text_literal("me_too    ="));
     print_text(float_text(me_too));
     print_newline();
-    print_text(literal("big_guy   ="));
+    print_text(text_literal("big_guy   ="));
     print_text(float_text(big_guy));
     print_newline();
-    print_text(literal("da_word   ="));
+    print_text(text_literal("da_word   ="));
     print_text(float_text(da_word));
     print_newline();
-    print_text(literal("i1        ="));
+    print_text(text_literal("i1        ="));
     print_text(float_text(i1));
     print_newline();
-    print_text(literal("i2        ="));
+    print_text(text_literal("i2        ="));
     print_text(float_text(i2));
     print_newline();
-    print_text(literal("the_short ="));
+    print_text(text_literal("the_short ="));
     print_text(float_text(the_short));
     print_newline();
-    print_text(literal("yoyo$     ="));
+    print_text(text_literal("yoyo$     ="));
     print_text({yoyo.data, yoyo.length});
     print_newline();
 

@@ -3,9 +3,6 @@
 // integers, strings and a float.
 #include "rtlib/rtlib.h"
 
-template <int32_t N>
-constexpr StrView literal(const char (&text)[N]) { return {text, N - 1}; }
-
 // A numeric READ stores into an integer variable rounded to nearest, as the
 // x87 unit stores by default.
 static int32_t to_integer(long double x) {
@@ -39,12 +36,12 @@ extern "C" int32_t program_main(void) {
     string_alloc(&s, 59);
     clear_screen();
     set_color(15, 1);
-    print_text(literal("Quelbrix(tm) tests of DATA,READ,RESTORE"));
+    print_text(text_literal("Quelbrix(tm) tests of DATA,READ,RESTORE"));
     set_color(7, 0);
     print_newline();
-    print_text(literal("Quelbrix test of nested WHILE code blocks"));
+    print_text(text_literal("Quelbrix test of nested WHILE code blocks"));
     print_newline();
-    print_text(literal("where we READ and RESTORE a list ten times"));
+    print_text(text_literal("where we READ and RESTORE a list ten times"));
     print_newline();
 
     j = 9;
@@ -63,28 +60,28 @@ extern "C" int32_t program_main(void) {
         print_newline();
     }
 
-    print_text(literal("Now we switch to reading DATA block 2"));
+    print_text(text_literal("Now we switch to reading DATA block 2"));
     print_newline();
     data_restore(&data, kBlock2);                   // RESTORE block2
     i = read_integer();                             // READ i, j, k
     j = read_integer();
     k = read_integer();
-    print_text(literal("i="));
+    print_text(text_literal("i="));
     print_text(number_to_text(NUM_SIGNED, i, 0));
     print_newline();
-    print_text(literal("j="));
+    print_text(text_literal("j="));
     print_text(number_to_text(NUM_SIGNED, j, 0));
     print_newline();
-    print_text(literal("k="));
+    print_text(text_literal("k="));
     print_text(number_to_text(NUM_SIGNED, k, 0));
     print_newline();
 
-    print_text(literal("Now we switch to reading DATA block 3"));
+    print_text(text_literal("Now we switch to reading DATA block 3"));
     print_newline();
     data_restore(&data, kBlock3);                   // RESTORE block3
     i = read_integer();                             // READ i, s
     read_string(&s);
-    print_text(literal("i="));
+    print_text(text_literal("i="));
     print_text(number_to_text(NUM_SIGNED, i, 0));
     print_newline();
     print_text(StrView{s.data, s.length});
@@ -93,11 +90,11 @@ extern "C" int32_t program_main(void) {
     i = read_integer();
     print_text(StrView{s.data, s.length});
     print_newline();
-    print_text(literal("i="));
+    print_text(text_literal("i="));
     print_text(number_to_text(NUM_SIGNED, i, 0));
     print_newline();
     d = static_cast<double>(text_to_number(data_read(&data), nullptr));  // READ d
-    print_text(literal("d="));
+    print_text(text_literal("d="));
     print_text(number_to_text(NUM_FLOAT, 0, d));
     print_newline();
 

@@ -2,9 +2,6 @@
 // to a label in the middle of the list and READ the last three.
 #include "rtlib/rtlib.h"
 
-template <int32_t N>
-constexpr StrView literal(const char (&text)[N]) { return {text, N - 1}; }
-
 // A numeric READ stores into an integer variable rounded to nearest, as the
 // x87 unit stores by default.
 static int32_t to_integer(long double x) {
@@ -24,7 +21,7 @@ static int32_t read_integer() { return to_integer(text_to_number(data_read(&data
 extern "C" int32_t program_main(void) {
     clear_screen();
     set_color(15, 1);
-    print_text(literal("Quelbrix(tm) Data RESTORE Test"));
+    print_text(text_literal("Quelbrix(tm) Data RESTORE Test"));
     set_color(7, 0);
     print_newline();
 

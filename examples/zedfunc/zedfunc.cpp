@@ -2,9 +2,6 @@
 // keeps its own result.
 #include "rtlib/rtlib.h"
 
-template <int32_t N>
-constexpr StrView literal(const char (&text)[N]) { return {text, N - 1}; }
-
 static int32_t first_number;
 static int32_t second_number;
 
@@ -23,14 +20,14 @@ static int32_t Outer() {
 }
 
 extern "C" int32_t program_main(void) {
-    print_text(literal("Quelbrix FUNCTION result test"));
+    print_text(text_literal("Quelbrix FUNCTION result test"));
     print_newline();
     first_number = Outer();
     print_text(signed_text(first_number));
     print_text(blank_text);
     print_text(signed_text(second_number));
     print_newline();
-    print_text(literal("If the above values are different, it worked!"));
+    print_text(text_literal("If the above values are different, it worked!"));
     print_newline();
 
     pause_prompt();

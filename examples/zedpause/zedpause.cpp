@@ -2,9 +2,6 @@
 // prompt.
 #include "rtlib/rtlib.h"
 
-template <int32_t N>
-constexpr StrView literal(const char (&text)[N]) { return {text, N - 1}; }
-
 static DynString a;
 static DynString b;  // declared by the program, never used
 
@@ -20,26 +17,26 @@ extern "C" int32_t program_main(void) {
     string_alloc(&a, 59);
     string_alloc(&b, 59);
 
-    print_text(literal("Quelbrix(tm) PAUSE instruction"));
+    print_text(text_literal("Quelbrix(tm) PAUSE instruction"));
     print_newline();
     string_assign("hello world ", &a, 12);
     print_text(StrView{a.data, a.length});
     print_newline();
     pause_prompt();
 
-    print_text(literal("Now we test PAUSE after INPUT without prompt:"));
+    print_text(text_literal("Now we test PAUSE after INPUT without prompt:"));
     print_newline();
-    print_text(literal("INPUT Something "));
+    print_text(text_literal("INPUT Something "));
     input_into(&a);                                   // INPUT a
     pause_prompt();
 
-    print_text(literal("Now we test PAUSE after INPUT with prompt:"));
+    print_text(text_literal("Now we test PAUSE after INPUT with prompt:"));
     print_newline();
-    print_text(literal("PROMPT "));                   // INPUT "PROMPT ", a
+    print_text(text_literal("PROMPT "));                   // INPUT "PROMPT ", a
     input_into(&a);
     pause_prompt();
 
-    print_text(literal("It works on a w2k AND w98 machine!"));
+    print_text(text_literal("It works on a w2k AND w98 machine!"));
     print_newline();
     pause_prompt();
     return 0;

@@ -2,9 +2,6 @@
 // global variables; each confirms its own effect with one line.
 #include "rtlib/rtlib.h"
 
-template <int32_t N>
-constexpr StrView literal(const char (&text)[N]) { return {text, N - 1}; }
-
 static DynString fuente;       // the source string
 static DynString provincia;    // the province string
 static DynString copia;        // the copy string
@@ -45,7 +42,7 @@ extern "C" int32_t program_main(void) {
     string_assign(fecha.data, &copia, fecha.length);
     // IF trabajo = copia
     if (compare_text({copia.data, copia.length}, {trabajo.data, trabajo.length}) == 0) {
-        print_text(literal("Fecha FUNCTION worked"));
+        print_text(text_literal("Fecha FUNCTION worked"));
         print_newline();
     }
 
@@ -54,14 +51,14 @@ extern "C" int32_t program_main(void) {
     resultado = HayProv();
     // IF resultado = LEN(trabajo)
     if (compare_numbers(resultado, trabajo.length) == 0) {
-        print_text(literal("HayProv FUNCTION worked"));
+        print_text(text_literal("HayProv FUNCTION worked"));
         print_newline();
     }
 
     Avance();
     // IF trabajo = "Avance"
-    if (compare_text(literal("Avance"), {trabajo.data, trabajo.length}) == 0) {
-        print_text(literal("Avance SUB worked"));
+    if (compare_text(text_literal("Avance"), {trabajo.data, trabajo.length}) == 0) {
+        print_text(text_literal("Avance SUB worked"));
         print_newline();
     }
 
@@ -69,7 +66,7 @@ extern "C" int32_t program_main(void) {
     CorrigeCompra();
     // IF resultado = 100
     if (compare_numbers(resultado, 100) == 0) {
-        print_text(literal("CorrigeCompra SUB worked"));
+        print_text(text_literal("CorrigeCompra SUB worked"));
         print_newline();
     }
 

@@ -3,9 +3,6 @@
 // prints it after every step, waiting for a key in between.
 #include "rtlib/rtlib.h"
 
-template <int32_t N>
-constexpr StrView literal(const char (&text)[N]) { return {text, N - 1}; }
-
 static ArrayDesc A;
 static int32_t i;
 static int32_t j;
@@ -48,7 +45,7 @@ extern "C" int32_t program_main(void) {
     shape_A(0, 0, 99, 0);                               // DIM A(99) AS INTEGER
     for (i = 0; i <= 99; i = i + 1) A1(i) = i;
 
-    print_text(literal("Let's see what we have:"));
+    print_text(text_literal("Let's see what we have:"));
     print_newline();
     for (i = 0; i <= 99; i = i + 1) {
         print_text(number_to_text(NUM_SIGNED, A1(i), 0));
@@ -60,19 +57,19 @@ extern "C" int32_t program_main(void) {
     pause_prompt();
 
     shape_A(1, 1, 9, 9);                                // REDIM A(9, 9)
-    print_text(literal("REDIM to two subscripts; now we have:"));
+    print_text(text_literal("REDIM to two subscripts; now we have:"));
     print_newline();
     print_rows(10);
     pause_prompt();
 
     shape_A(2, 1, 9, 19);                               // REDIM A(9, 19)
-    print_text(literal("REDIM to more cases; now we have:"));
+    print_text(text_literal("REDIM to more cases; now we have:"));
     print_newline();
     print_rows(20);
     pause_prompt();
 
     array_fill(&A, 0);                                  // INITARRAY A, 0
-    print_text(literal("INITARRAY done; now we have:"));
+    print_text(text_literal("INITARRAY done; now we have:"));
     print_newline();
     print_rows(20);
     pause_prompt();

@@ -2,9 +2,6 @@
 // by the alphabet.
 #include "rtlib/rtlib.h"
 
-template <int32_t N>
-constexpr StrView literal(const char (&text)[N]) { return {text, N - 1}; }
-
 static int32_t i;
 static int32_t n;
 static int32_t c;
@@ -12,7 +9,7 @@ static int32_t c;
 extern "C" int32_t program_main(void) {
     clear_screen();
     set_color(15, 1);
-    print_text(literal("Quelbrix test of nested WHILE code blocks"));
+    print_text(text_literal("Quelbrix test of nested WHILE code blocks"));
     set_color(7, 0);
     print_newline();
 

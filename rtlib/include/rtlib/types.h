@@ -31,6 +31,14 @@ typedef struct DynString {
     int32_t mode;
 } DynString;
 
+#ifdef __cplusplus
+// A string literal of the program as a text (its bytes without the NUL).
+template <int N>
+constexpr StrView text_literal(const char (&text)[N]) {
+    return StrView{text, N - 1};
+}
+#endif
+
 // How number_to_text reads its value.
 enum NumKind {
     NUM_UNSIGNED = 0,  // unsigned 32-bit integer
