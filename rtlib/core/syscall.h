@@ -148,6 +148,11 @@ struct PollFd {
     int16_t revents;
 };
 constexpr int16_t kPollIn = 1;
+constexpr int16_t kPollHangUpOrError = 0x08 | 0x10 | 0x20;  // POLLERR, POLLHUP, POLLNVAL
+
+// Negated error numbers after which a read is simply tried again.
+constexpr long kInterrupted = -4;  // EINTR
+constexpr long kTryAgain = -11;    // EAGAIN
 inline long poll(PollFd* fds, long count, int timeout_ms) {
     return syscall3(kPoll, reinterpret_cast<long>(fds), count, timeout_ms);
 }

@@ -16,7 +16,6 @@ namespace {
 
 constinit bool input_ended = false;
 
-constexpr long kInterrupted = -4, kTryAgain = -11;
 constexpr int16_t kHangUp = 0x10;  // POLLHUP
 constexpr uint8_t kGetShiftState = 6;  // TIOCLINUX sub-request
 
@@ -32,7 +31,7 @@ struct StandardInput {
         long got = rt::sys::read(stdin_handle, &byte, 1);
         if (got == 1) return true;
         // Ready, yet nothing to read: the input has ended for good.
-        if (got != kInterrupted && got != kTryAgain) input_ended = true;
+        if (got != rt::sys::kInterrupted && got != rt::sys::kTryAgain) input_ended = true;
         return false;
     }
 

@@ -15,8 +15,6 @@ constexpr int kReplySize = 32;
 // bytes of its answer, is not going to answer.
 constexpr int kReplyTimeoutMs = 300;
 
-constexpr long kInterrupted = -4, kTryAgain = -11;
-constexpr int16_t kHangUpOrError = 0x08 | 0x10 | 0x20;  // POLLERR, POLLHUP, POLLNVAL
 
 struct Reply {
     char bytes[kReplySize];
@@ -38,11 +36,11 @@ bool read_reply() {
         if (ready < 0) continue;  // interrupted: wait again
         long got = rt::sys::read(stdin_handle, reply.bytes + reply.length, kReplySize - reply.length);
         if (got < 0) {
-            if (got == kInterrupted || got == kTryAgain) continue;
+            if (got == rt::sys::kInterrupted || got == rt::sys::kTryAgain) continue;
             return false;
         }
         if (got == 0) {
-            if ((fd.revents & kHangUpOrError) != 0) return false;
+            if ((fd.revents & rt::sys::kPollHangUpOrError) != 0) return false;
             continue;
         }
         reply.length += static_cast<int>(got);

@@ -5,14 +5,6 @@
 
 #include "core/syscall.h"
 
-int32_t key_input_ended(void) {
-    if (!rt::sys::is_terminal(stdin_handle)) return 1;
-    rt::sys::PollFd fd{stdin_handle, rt::sys::kPollIn, 0};
-    if (rt::sys::poll(&fd, 1, 0) < 0) return 0;
-    constexpr int16_t kHangUpOrError = 0x08 | 0x10 | 0x20;  // POLLERR, POLLHUP, POLLNVAL
-    return (fd.revents & kHangUpOrError) != 0 ? 1 : 0;
-}
-
 StrView get_chars(int32_t n) {
     int32_t found = TtyMode;
     if (found != 0) set_tty_mode(0);
