@@ -1,19 +1,7 @@
 // The n-th field of a text split at a delimiter: the exact bytes between two
 // delimiters, nothing trimmed or interpreted.
-#include "rtlib/core.h"
 #include "rtlib/data_list.h"
 #include "rtlib/text.h"
-
-namespace {
-
-StrView copy_to_temporary(const char* bytes, int32_t length) {
-    DynString* t = temp_string();
-    string_alloc(t, length);
-    string_append(bytes, t, length);
-    return StrView{t->data, t->length};
-}
-
-}  // namespace
 
 StrView text_field(int32_t n, StrView delimiter, StrView text) {
     if (text.length <= 0) return empty_text;
@@ -39,5 +27,6 @@ StrView text_field(int32_t n, StrView delimiter, StrView text) {
         break;
     }
     if (end <= start) return empty_text;
-    return copy_to_temporary(text.data + start, end - start);
+    // The field's bytes, copied into a temporary string.
+    return left_text(end - start, StrView{text.data + start, end - start});
 }
