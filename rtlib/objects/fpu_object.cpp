@@ -4,6 +4,8 @@
 // calls on purpose.
 #include "rtlib/fpu_object.h"
 
+#include "core/x87.h"
+
 void fpu_init(void) {
     asm volatile("fwait\n\tfninit" ::: "memory");
 }
@@ -29,9 +31,7 @@ void fpu_pop(long double* target) {
 }
 
 uint32_t fpu_status(void) {
-    uint16_t word;
-    asm volatile("fnstsw %0" : "=m"(word) : : "memory");
-    return word;
+    return rt::x87::status_word();
 }
 
 uint32_t fpu_error(void) {
@@ -39,7 +39,5 @@ uint32_t fpu_error(void) {
 }
 
 uint32_t fpu_control(void) {
-    uint16_t word;
-    asm volatile("fnstcw %0" : "=m"(word) : : "memory");
-    return word;
+    return rt::x87::control_word();
 }
