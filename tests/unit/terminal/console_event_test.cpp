@@ -1,7 +1,6 @@
 // The CONSOLE event reader: the key decoder on a queue of bytes (every row
 // of the key tables, sequences longer than listed, modifier translation),
 // and the runtime operation on a real pseudo-terminal and on pipes.
-#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "rtlib/console_event.h"
 #include "rtlib/terminal.h"
 #include "support/child_process.h"
+#include "support/pty_pair.h"
 #include "terminal/console_event_decoder.h"
 
 namespace {
@@ -279,29 +279,16 @@ bool wait_pending(int n) {
 
 class PseudoTerminal : public testing::Test {
 protected:
-    void SetUp() override {
-        master_ = posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(master_, 0);
-        ASSERT_EQ(grantpt(master_), 0);
-        ASSERT_EQ(unlockpt(master_), 0);
-        slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY);
-        ASSERT_GE(slave_, 0);
-    }
-    void TearDown() override {
-        if (slave_ >= 0) close(slave_);
-        if (master_ >= 0) close(master_);
-    }
+    void SetUp() override { ASSERT_GE(pty_.slave, 0); }
 
     // In the child: types bytes at the keyboard and waits until they are
     // pending on standard input.
     void type(const std::string& bytes) const {
-        ssize_t ignored = write(master_, bytes.data(), bytes.size());
-        (void)ignored;
+        pty_.type(bytes);
         wait_pending(static_cast<int>(bytes.size()));
     }
 
-    int master_ = -1;
-    int slave_ = -1;
+    rt_test::PtyPair pty_;
 };
 
 TEST_F(PseudoTerminal, ReportsKeysAndLeavesTheTerminalRaw) {
@@ -323,7 +310,7 @@ TEST_F(PseudoTerminal, ReportsKeysAndLeavesTheTerminalRaw) {
         const ConsoleMouseRecord& m = console_mouse_record;
         put("mouse " + std::to_string(m.MouseX + m.MouseY + m.Buttons + m.CtrlMouse + m.event_flags) + "\n");
         return 0;
-    }, slave_);
+    }, pty_.slave);
     EXPECT_EQ(result.exit_status, 0);
     // A pseudo-terminal is no Linux console: the shift-state request fails
     // and CtrlKeys stays 0.
@@ -352,7 +339,7 @@ TEST_F(PseudoTerminal, SequenceSplitAcrossArrivalsIsDecodedAsItStands) {
         put(call_and_describe());
         put(call_and_describe());
         return 0;
-    }, slave_);
+    }, pty_.slave);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(result.output,
               "0 0 0 0 0 0 0\n"
