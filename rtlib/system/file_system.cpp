@@ -11,14 +11,12 @@ namespace {
 constexpr int kStatRecordSize = 144;
 constexpr int kModeOffset = 24;
 
-// Shared by every query; cleared before each stat so that a failed call
-// leaves the mode 0.
+// Shared by every query; read only after a successful stat, which fills it.
 alignas(8) constinit char status_record[kStatRecordSize]{};
 
 }  // namespace
 
 uint32_t file_mode(const char* path) {
-    fill_bytes(status_record, kStatRecordSize, 0);
     if (rt::sys::stat(path, status_record) < 0) return 0;
     uint32_t mode;
     copy_bytes(status_record + kModeOffset, &mode, sizeof mode);

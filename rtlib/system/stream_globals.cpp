@@ -16,7 +16,7 @@ namespace {
 constexpr int kStatBytes = 144;
 constexpr int kSizeOffset = 48;
 
-// Cleared before each use, so nothing of an earlier call shows through.
+// Read only after a successful fstat, which fills it.
 alignas(8) constinit unsigned char stat_scratch[kStatBytes]{};
 
 }  // namespace
@@ -24,7 +24,6 @@ alignas(8) constinit unsigned char stat_scratch[kStatBytes]{};
 namespace rt::streams {
 
 int64_t file_size(int fd) {
-    for (unsigned char& byte : stat_scratch) byte = 0;
     long result = rt::sys::syscall2(rt::sys::kFstat, fd, reinterpret_cast<long>(stat_scratch));
     if (result < 0) return result;
     int64_t size;
