@@ -20,21 +20,18 @@ int32_t write_memory(DynString* s, const char* buffer, int32_t count) {
     return count;
 }
 
-// Copies count bytes from cursor, which need not lie within the content;
-// whatever part of them lies outside the buffer reads as zero bytes.
+// Copies count bytes from cursor when they do not all lie within the buffer
+// (stream_transfer itself handles the read wholly inside it): whatever part
+// of them lies outside the buffer reads as zero bytes.
 int32_t read_memory(DynString* s, char* buffer, int32_t count) {
     int64_t start = s->cursor;
     int64_t end = start + count;
     int64_t run_bytes = rt::streams::buffer_bytes(s);
-    if (start >= 0 && end <= run_bytes) {
-        copy_bytes(s->data + start, buffer, static_cast<uint32_t>(count));
-    } else {
-        fill_bytes(buffer, static_cast<uint32_t>(count), 0);
-        int64_t from = start < 0 ? 0 : start;
-        int64_t to = end < run_bytes ? end : run_bytes;
-        if (from < to) {
-            copy_bytes(s->data + from, buffer + (from - start), static_cast<uint32_t>(to - from));
-        }
+    fill_bytes(buffer, static_cast<uint32_t>(count), 0);
+    int64_t from = start < 0 ? 0 : start;
+    int64_t to = end < run_bytes ? end : run_bytes;
+    if (from < to) {
+        copy_bytes(s->data + from, buffer + (from - start), static_cast<uint32_t>(to - from));
     }
     s->cursor = static_cast<int32_t>(end > 0x7FFFFFFF ? 0x7FFFFFFF : end);
     return count;
