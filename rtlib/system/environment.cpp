@@ -10,10 +10,6 @@ namespace {
 
 constexpr int32_t kSlot = static_cast<int32_t>(sizeof(char*));
 
-// Where the last lookup stopped: the matching entry's slot, or the null slot
-// that ends the vector.
-constinit char** env_cursor = nullptr;
-
 // The runtime's copy of the vector: entry pointers and the closing null
 // pointer as the bytes of a string, so that appending grows it.
 constinit DynString env_copy{};
@@ -52,12 +48,24 @@ void append_entry(char* entry) {
     } else {
         env_copy.cursor = env_copy.length = env_copy.length - kSlot;  // onto the null slot
     }
-    int32_t entry_offset = env_copy.cursor;
     append_slot(entry);
     append_slot(nullptr);
     // Growing may have moved the copy.
     env_vector = reinterpret_cast<char**>(env_copy.data);
-    env_cursor = reinterpret_cast<char**>(env_copy.data + entry_offset);
+}
+
+// The slot of the first NAME=value entry whose name equals name, else the
+// null slot that ends the vector; null when there is no vector at all.
+char** find_slot(StrView name) {
+    char** slot = env_vector;
+    if (slot == nullptr) return nullptr;
+    for (; *slot != nullptr; ++slot) {
+        const char* entry = *slot;
+        int32_t length = name_length(entry);
+        if (length < 0 || length != name.length) continue;
+        if (compare_text(StrView{entry, length}, name) == 0) break;
+    }
+    return slot;
 }
 
 }  // namespace
@@ -65,27 +73,20 @@ void append_entry(char* entry) {
 StrView env_lookup(StrView name) {
     DynString* value = temp_string();
     string_alloc(value, 128);
-    env_cursor = env_vector;
-    if (env_cursor == nullptr) return StrView{value->data, 0};
-    for (; *env_cursor != nullptr; ++env_cursor) {
-        const char* entry = *env_cursor;
-        int32_t length = name_length(entry);
-        if (length < 0 || length != name.length) continue;
-        if (compare_text(StrView{entry, length}, name) != 0) continue;
-        const char* text = entry + length + 1;
-        return string_append(text, value, static_cast<int32_t>(nul_length(text)));
-    }
-    return StrView{value->data, 0};
+    char** slot = find_slot(name);
+    if (slot == nullptr || *slot == nullptr) return StrView{value->data, 0};
+    const char* text = *slot + name.length + 1;
+    return string_append(text, value, static_cast<int32_t>(nul_length(text)));
 }
 
 void env_set(StrView text) {
     int32_t length = text.length > 0 ? text.length : 0;
     int32_t separator = 0;
     while (separator < length && !is_separator(text.data[separator])) ++separator;
-    env_lookup(StrView{text.data, separator});
+    char** slot = find_slot(StrView{text.data, separator});
     char* entry = make_entry(text.data, length, separator);
-    if (env_cursor != nullptr && *env_cursor != nullptr) {
-        *env_cursor = entry;
+    if (slot != nullptr && *slot != nullptr) {
+        *slot = entry;
     } else {
         append_entry(entry);
     }
