@@ -81,8 +81,8 @@ StrView dir_next(StrView path, uint32_t mask) {
     }
     string_assign(path.data, &listing.path, path.length > 0 ? path.length : 0);
     listing.mask = mask;
-    if ((file_mode(listing.path.data) & MODE_DIRECTORY) == 0) return finish();
     finish();  // abandon the listing in progress
+    if ((file_mode(listing.path.data) & MODE_DIRECTORY) == 0) return empty_text;
     long handle = rt::sys::open(listing.path.data, kReadOnly, kAllPermissions);
     if (handle < 0) return finish();
     listing.handle = static_cast<int>(handle);
