@@ -16,10 +16,13 @@ StrView current_dir(void) {
     DynString* s = &scratch_string;
     string_alloc(s, 128);
     for (;;) {
-        // A zeroed buffer gives the empty text when the kernel writes nothing.
-        fill_bytes(s->data, static_cast<uint32_t>(s->capacity), 0);
         long result = rt::sys::getcwd(s->data, s->capacity);
-        if (result != kRangeError || s->capacity >= kLargestBuffer) break;
+        if (result >= 0) break;
+        if (result != kRangeError || s->capacity >= kLargestBuffer) {
+            // The kernel wrote nothing: the empty text.
+            s->data[0] = '\0';
+            break;
+        }
         // A long path: ask again with a buffer twice as large.
         string_alloc(s, s->capacity * 2);
     }
