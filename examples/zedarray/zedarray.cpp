@@ -20,13 +20,11 @@ static int32_t& A3(int32_t s1, int32_t s2, int32_t s3) {
     return *static_cast<int32_t*>(array_element(&A, subscripts));
 }
 
-static void print_signed(int32_t value) { print_text(number_to_text(NUM_SIGNED, value, 0)); }
-
 // PRINT LBOUND(A, n); " "; UBOUND(A, n)
 static void print_bounds(int32_t n) {
-    print_signed(array_lower_bound(&A, n));
+    print_text(signed_text(array_lower_bound(&A, n)));
     print_text(blank_text);
-    print_signed(array_upper_bound(&A, n));
+    print_text(signed_text(array_upper_bound(&A, n)));
     print_newline();
 }
 
@@ -69,7 +67,7 @@ extern "C" int32_t program_main(void) {
             A3(i, j, 0) = i * rnd(6);
             k = A3(i, j, 0);
             locate_cursor(cursor_row(), 7 * j);
-            print_signed(k);
+            print_text(signed_text(k));
             print_text(blank_text);
         }
         print_newline();
@@ -81,14 +79,14 @@ extern "C" int32_t program_main(void) {
             k = A3(i, j, 0);
             m = i * j;
             locate_cursor(cursor_row(), 7 * j);
-            print_signed(k);
+            print_text(signed_text(k));
             // IF A(i, j, 0) <> i * j THEN PRINT "!="; ELSE PRINT "==";
             if (compare_numbers(A3(i, j, 0), i * j) != 0) {
                 print_text(text_literal("!="));
             } else {
                 print_text(text_literal("=="));
             }
-            print_signed(m);
+            print_text(signed_text(m));
             print_text(blank_text);
         }
         print_newline();
