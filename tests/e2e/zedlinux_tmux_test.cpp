@@ -11,14 +11,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "harness/command_run.h"
 #include "harness/prompted_example.h"
 #include "harness/temp_dir.h"
 #include "zedlinux_tour_rows.h"
@@ -45,11 +44,6 @@ Output shell(const std::string& command) {
     int status = ::pclose(pipe);
     out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return out;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 bool tmux_installed() { return shell("tmux -V").status == 0; }
@@ -131,10 +125,10 @@ TEST(ZedlinuxInTmux, ScreenAfterTheTourWithQueriesAnsweredByTmux) {
     // Read before the last key, while the prompt is the last thing shown.
     const std::vector<std::string> rows = tmux.screen();
     ASSERT_EQ(tmux.run("send-keys -t tour x").status, 0);
-    ASSERT_TRUE(wait_until([&] { return read_file(status_file).find('\n') != std::string::npos; },
+    ASSERT_TRUE(wait_until([&] { return e2e::read_file(status_file).find('\n') != std::string::npos; },
                            Millis{5000}))
         << tmux.run("capture-pane -p -t tour").text;
-    EXPECT_EQ(read_file(status_file), "0\n");
+    EXPECT_EQ(e2e::read_file(status_file), "0\n");
 
     const std::vector<std::string> expected = zedlinux_tour::screen_rows(cwd, "tmuxKEYS", "tmuxuser");
     ASSERT_GE(rows.size(), expected.size());
