@@ -1,7 +1,6 @@
 // The array examples run as a user runs them: zedredim byte for byte with
 // its four key prompts, zedarray with the structure of its random tables
 // checked on the screen a terminal shows.
-#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -153,13 +152,7 @@ TEST(Zedarray, ShowsBoundsLoopsAndTwoConsistentRandomTables) {
 
 TEST(Zedarray, FinishesWithoutATerminalToAnswerItsQueries) {
     // Cursor queries return 0 at once; the cells are still placed.
-    const std::filesystem::path program(example_program("zedarray"));
-    const CommandResult result = run_command({
-        .argv = {"./zedarray"},
-        .working_directory = program.parent_path().string(),
-        .environment = default_environment(),
-        .timeout = Millis(5000),
-    });
+    const CommandResult result = run_without_terminal(example_program("zedarray"));
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.exit_status, 0);
     std::size_t queries = 0;

@@ -4,7 +4,6 @@
 #include <termios.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -80,28 +79,20 @@ TEST(Zedcon, ReportsEachKeyAndEndsOnCtrlC) {
         << describe(session.initial_settings());
 }
 
-CommandResult run_without_terminal(CommandOptions::Input input, const std::string& bytes) {
-    const std::filesystem::path program(example_program("zedcon"));
-    return run_command({
-        .argv = {"./zedcon"},
-        .working_directory = program.parent_path().string(),
-        .environment = default_environment(),
-        .input = input,
-        .input_data = bytes,
-        .timeout = kStep,
-    });
+CommandResult run_zedcon_without_terminal(CommandOptions::Input input, const std::string& bytes) {
+    return run_without_terminal(example_program("zedcon"), input, bytes, kStep);
 }
 
 // Without a terminal the window size reads 0.
 TEST(ZedconWithoutTerminal, EndsAtOnceOnEmptyInput) {
-    const CommandResult result = run_without_terminal(CommandOptions::Input::kDevNull, "");
+    const CommandResult result = run_zedcon_without_terminal(CommandOptions::Input::kDevNull, "");
     ASSERT_TRUE(result.finished) << "still polling; output so far:\n" << visible(result.output);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(visible(result.output), visible(header(0, 0)));
 }
 
 TEST(ZedconWithoutTerminal, ReportsPipedKeysThenEndsAtEndOfInput) {
-    const CommandResult result = run_without_terminal(CommandOptions::Input::kPipe, "ab\x1b[A");
+    const CommandResult result = run_zedcon_without_terminal(CommandOptions::Input::kPipe, "ab\x1b[A");
     ASSERT_TRUE(result.finished) << "still polling; output so far:\n" << visible(result.output);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(visible(result.output),
@@ -109,7 +100,7 @@ TEST(ZedconWithoutTerminal, ReportsPipedKeysThenEndsAtEndOfInput) {
 }
 
 TEST(ZedconWithoutTerminal, NothingIsReportedAfterCtrlC) {
-    const CommandResult result = run_without_terminal(CommandOptions::Input::kPipe, "x\x03y");
+    const CommandResult result = run_zedcon_without_terminal(CommandOptions::Input::kPipe, "x\x03y");
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(visible(result.output), visible(header(0, 0) + report(88, 120) + report(3, 3)));

@@ -172,14 +172,7 @@ TEST_P(KeypollWithoutATerminal, EndsAtOnceWithStatusZero) {
     // A byte of input is the key; input that has ended can never deliver
     // one, so the program ends before its first dot.
     const EndedInput& c = GetParam();
-    const CommandResult result = run_command({
-        .argv = {"./keypoll"},
-        .working_directory = RTLIB_EXAMPLES_DIR,
-        .environment = default_environment(),
-        .input = c.input,
-        .input_data = c.data,
-        .timeout = Millis{5000},
-    });
+    const CommandResult result = run_without_terminal(example_program("keypoll"), c.input, c.data);
     ASSERT_TRUE(result.finished) << "still polling; output so far:\n" << visible(result.output);
     EXPECT_EQ(result.exit_status, 0);
     EXPECT_EQ(visible(result.output), visible("press a key to exit\r\n"));

@@ -91,7 +91,7 @@ protected:
     }
 
     static std::string prompted(const std::string& printed) {
-        return printed + "\r\n" + std::string(kPausePrompt) + std::string(kLineEnd);
+        return with_prompt(printed + "\r\n");
     }
 
     TempDir dir_;
@@ -112,7 +112,7 @@ TEST_F(Zedcrypt, InATerminalPrintsTheShippedSourceAndWritesItScrambled) {
     EXPECT_EQ(*status, 0);
     // The text's own line feeds, as the cooked terminal shows them.
     EXPECT_EQ(visible(session.transcript()),
-              visible(as_cooked_terminal_shows(source + "\r\n") + std::string(kPausePrompt) + "\r\n"));
+              visible(with_prompt(as_cooked_terminal_shows(source + "\r\n"))));
     EXPECT_TRUE(same_terminal_settings(session.settings_at_exit(), session.initial_settings()));
     EXPECT_EQ(contents(file("zedcrypt.dat")), scrambled(source, kKey));
     EXPECT_EQ(contents(file("zedcrypt.bas")), source);
@@ -187,12 +187,11 @@ TEST(ZedcryptAsShipped, RunsBesideItsOwnSource) {
     const fs::path program = example_program("zedcrypt");
     const fs::path dir = program.parent_path();
     ASSERT_EQ(contents(dir / "zedcrypt.bas"), contents(kShippedSource));
-    const CommandResult result = run_command({.argv = {"./zedcrypt"},
-                                              .working_directory = dir.string(),
-                                              .environment = default_environment()});
+    const CommandResult result = run_without_terminal(program.string(), CommandOptions::Input::kDevNull, {},
+                                                      Millis(10000));
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.exit_status, 0);
-    EXPECT_EQ(result.output, contents(kShippedSource) + "\r\n" + std::string(kPausePrompt) + "\r\n");
+    EXPECT_EQ(result.output, with_prompt(contents(kShippedSource) + "\r\n"));
     EXPECT_EQ(contents(dir / "zedcrypt.dat"), scrambled(contents(kShippedSource), kKey));
     fs::remove(dir / "zedcrypt.dat");
 }

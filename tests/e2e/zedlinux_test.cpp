@@ -119,8 +119,7 @@ TEST(Zedlinux, TourInAnEightyByTwentyFourTerminal) {
     Tour tour{"File ./zedlinux Exists!\r\n", cwd, {"10", "13"}, "80", "24", typed, "tourist"};
     // The pause prompt and its line end are written in raw mode, the rest
     // with the terminal's own output processing.
-    const std::string expected = e2e::as_cooked_terminal_shows(tour_output(tour)) +
-                                 std::string(e2e::kPausePrompt) + std::string(e2e::kLineEnd);
+    const std::string expected = e2e::with_prompt(e2e::as_cooked_terminal_shows(tour_output(tour)));
     EXPECT_EQ(visible(with_uptimes_checked(session.transcript())), visible(expected));
     EXPECT_EQ(session.cursor_queries_answered(), 2);
     EXPECT_TRUE(e2e::same_terminal_settings(session.settings_at_exit(), session.initial_settings()))
@@ -159,8 +158,7 @@ TEST(Zedlinux, StartedByBareNameWithoutATerminal) {
     ASSERT_TRUE(result.finished) << visible(result.output);
     EXPECT_EQ(result.exit_status, 0);
     Tour tour{"", fs::canonical(directory.path()).string(), {"0", "0"}, "0", "0", "12345678", "piped"};
-    const std::string expected =
-        tour_output(tour) + std::string(e2e::kPausePrompt) + std::string(e2e::kLineEnd);
+    const std::string expected = e2e::with_prompt(tour_output(tour));
     EXPECT_EQ(visible(with_uptimes_checked(result.output)), visible(expected));
     EXPECT_EQ(visible(result.errors), "");
 }

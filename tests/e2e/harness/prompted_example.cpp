@@ -17,10 +17,6 @@ constexpr Millis kUntilPrompt{10000};
 constexpr Millis kAfterKey{5000};
 constexpr Millis kWholeRun{5000};
 
-std::string with_prompt(const std::string& output) {
-    return output + std::string(kPausePrompt) + std::string(kLineEnd);
-}
-
 }  // namespace
 
 void expect_run_in_terminal(const PromptedExample& example) {
@@ -32,9 +28,8 @@ void expect_run_in_terminal(const PromptedExample& example) {
     ASSERT_TRUE(status) << "still running after the key; the terminal got:\n"
                         << visible(session.transcript());
     EXPECT_EQ(*status, 0);
-    const std::string expected = as_cooked_terminal_shows(example.output) +
-                                 std::string(kPausePrompt) + std::string(kLineEnd);
-    EXPECT_EQ(visible(session.transcript()), visible(expected));
+    EXPECT_EQ(visible(session.transcript()),
+              visible(with_prompt(as_cooked_terminal_shows(example.output))));
     EXPECT_TRUE(same_terminal_settings(session.settings_at_exit(), session.initial_settings()))
         << "left " << describe(session.settings_at_exit()) << "\nfound "
         << describe(session.initial_settings());
@@ -56,17 +51,22 @@ void expect_output_to_file(const PromptedExample& example) {
         << "left " << describe(session.settings_at_exit());
 }
 
-void expect_finish_at_end_of_input(const PromptedExample& example, CommandOptions::Input input,
-                                   const std::string& input_data) {
-    const std::filesystem::path program(example.program);
-    const CommandResult result = run_command({
-        .argv = {"./" + program.filename().string()},
-        .working_directory = program.parent_path().string(),
+CommandResult run_without_terminal(const std::string& program, CommandOptions::Input input,
+                                   const std::string& input_data, Millis timeout) {
+    const std::filesystem::path path(program);
+    return run_command({
+        .argv = {"./" + path.filename().string()},
+        .working_directory = path.parent_path().string(),
         .environment = default_environment(),
         .input = input,
         .input_data = input_data,
-        .timeout = kWholeRun,
+        .timeout = timeout,
     });
+}
+
+void expect_finish_at_end_of_input(const PromptedExample& example, CommandOptions::Input input,
+                                   const std::string& input_data) {
+    const CommandResult result = run_without_terminal(example.program, input, input_data, kWholeRun);
     ASSERT_TRUE(result.finished) << "still waiting " << kWholeRun.count()
                                  << " ms after start; output so far:\n" << visible(result.output);
     EXPECT_EQ(result.exit_status, 0);

@@ -3,6 +3,7 @@
 #ifndef E2E_HARNESS_PROMPTED_EXAMPLE_H
 #define E2E_HARNESS_PROMPTED_EXAMPLE_H
 
+#include <chrono>
 #include <initializer_list>
 #include <ostream>
 #include <string>
@@ -26,6 +27,12 @@ inline std::string output_lines(std::initializer_list<const char*> texts) {
     return joined;
 }
 
+// The output followed by the end-of-program prompt and the line end written
+// after the key.
+inline std::string with_prompt(const std::string& output) {
+    return output + std::string(kPausePrompt) + std::string(kLineEnd);
+}
+
 inline void PrintTo(const PromptedExample& example, std::ostream* out) {
     *out << example.program.substr(example.program.find_last_of('/') + 1);
 }
@@ -46,6 +53,14 @@ void expect_run_in_terminal(const PromptedExample& example);
 // "./prog > file" typed in a terminal: the file receives exactly the bytes
 // the program writes, the terminal sees none of them, one key ends it.
 void expect_output_to_file(const PromptedExample& example);
+
+// The program started as "./<name>" from its own directory with the fixed
+// test environment, standard input not a terminal (after the given input,
+// if any, it is at its end).
+CommandResult run_without_terminal(const std::string& program,
+                                   CommandOptions::Input input = CommandOptions::Input::kDevNull,
+                                   const std::string& input_data = {},
+                                   std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
 
 // Standard input not a terminal and at its end (after the given input, if
 // any): the program writes its output, the prompt and the line end, and ends
