@@ -1,11 +1,7 @@
 // The CONSOLE example zedcon: in a terminal, keys typed one after the other
 // until Ctrl-C; and with standard input that is not a terminal, where the
 // program ends at Ctrl-C or at the end of the input.
-#include <termios.h>
-
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -34,22 +30,13 @@ std::string report(int key_code, int character) {
            " .ScanCode = 0 .Char = " + std::to_string(character) + " .CtrlKeys = 0000\r\n";
 }
 
-// The program reads keys once its first event call has put the terminal
-// into raw mode; keys typed before that are discarded by the switch.
-bool wait_for_raw_mode(const PtySession& session) {
-    const auto deadline = std::chrono::steady_clock::now() + kStep;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if ((session.current_settings().c_lflag & (ICANON | ECHO)) == 0) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return false;
-}
-
 TEST(Zedcon, ReportsEachKeyAndEndsOnCtrlC) {
     PtySession session({.program = example_program("zedcon")});
     ASSERT_TRUE(session.wait_for_text("Console.Height     = 24", kStep))
         << visible(session.transcript());
-    ASSERT_TRUE(wait_for_raw_mode(session));
+    // The program reads keys once its first event call has put the terminal
+    // into raw mode; keys typed before that are discarded by the switch.
+    ASSERT_TRUE(session.wait_for_raw_mode(kStep));
 
     struct Key {
         const char* bytes;

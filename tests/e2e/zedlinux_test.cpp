@@ -1,7 +1,6 @@
 // The system tour zedlinux: in a pseudo-terminal as a user runs it, and with
 // standard input and output redirected, started by its bare name.
 #include <gtest/gtest.h>
-#include <termios.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -79,20 +78,6 @@ std::string with_uptimes_checked(const std::string& output) {
     return std::regex_replace(output, reading, kUptimeMark);
 }
 
-// Waits until GET$ has put the terminal into raw mode, and a little longer,
-// so that the keys are not discarded by its switch.
-bool wait_for_raw_mode(e2e::PtySession& session, Millis timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < deadline && session.running()) {
-        if ((session.current_settings().c_lflag & ICANON) == 0) {
-            session.pump_for(Millis{200});
-            return true;
-        }
-        session.pump_for(Millis{10});
-    }
-    return false;
-}
-
 TEST(Zedlinux, TourInAnEightyByTwentyFourTerminal) {
     e2e::TempDir directory;  // a short current directory, so that no row wraps
     std::vector<std::string> environment = e2e::default_environment();
@@ -104,7 +89,7 @@ TEST(Zedlinux, TourInAnEightyByTwentyFourTerminal) {
                              .environment = environment});
     ASSERT_TRUE(session.wait_for_text("(Type 8 characters)", kUntilTyping))
         << visible(session.transcript());
-    ASSERT_TRUE(wait_for_raw_mode(session, kUntilPrompt)) << visible(session.transcript());
+    ASSERT_TRUE(session.wait_for_raw_mode(kUntilPrompt)) << visible(session.transcript());
     // Enter arrives as byte 13 and is printed back unchanged.
     const std::string typed = "Go\rLinux";
     session.type(typed);

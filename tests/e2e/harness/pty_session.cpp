@@ -229,6 +229,18 @@ void PtySession::pump_for(Millis duration) {
     while (!exit_status_ && Clock::now() < deadline) pump(kPollSlice);
 }
 
+bool PtySession::wait_for_raw_mode(Millis timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (!exit_status_ && Clock::now() < deadline) {
+        if ((current_settings().c_lflag & ICANON) == 0) {
+            pump_for(Millis{200});
+            return true;
+        }
+        pump_for(Millis{10});
+    }
+    return false;
+}
+
 termios PtySession::current_settings() const {
     if (slave_fd_ < 0) return settings_at_exit_;
     termios now{};

@@ -71,6 +71,13 @@ public:
     // for a particular text.
     void pump_for(Millis duration);
 
+    // Waits until the program has turned line editing off (raw mode, as
+    // GET$ and the CONSOLE object's reads set it), then reads output a little
+    // longer, past the discarding of typed keys that follows the switch, so
+    // that keys typed next reach the program. False at the time-out or when
+    // the program has ended.
+    bool wait_for_raw_mode(Millis timeout);
+
     bool running() const { return !exit_status_; }
     std::optional<int> exit_status() const { return exit_status_; }
     pid_t pid() const { return pid_; }
