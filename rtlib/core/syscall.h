@@ -115,12 +115,36 @@ inline long rename(const char* from, const char* to) {
     return syscall2(kRename, reinterpret_cast<long>(from), reinterpret_cast<long>(to));
 }
 
-// File-system queries: stat fills the kernel's stat record (144 bytes on
-// x86-64), getdents64 fills a buffer with directory entries, getcwd writes
-// the current directory as a C string.
-inline long stat(const char* path, void* record) {
+// The kernel's stat record on x86-64; the runtime reads the mode and size.
+struct Stat {
+    uint64_t st_dev;
+    uint64_t st_ino;
+    uint64_t st_nlink;
+    uint32_t st_mode;
+    uint32_t st_uid;
+    uint32_t st_gid;
+    uint32_t pad0;
+    uint64_t st_rdev;
+    int64_t st_size;
+    int64_t st_blksize;
+    int64_t st_blocks;
+    uint64_t times[6];
+    int64_t reserved[3];
+};
+static_assert(sizeof(Stat) == 144, "kernel stat is 144 bytes");
+static_assert(__builtin_offsetof(Stat, st_mode) == 24 && __builtin_offsetof(Stat, st_size) == 48,
+              "kernel stat field offsets");
+
+// File-system queries: stat and fstat fill the stat record, getdents64
+// fills a buffer with directory entries, getcwd writes the current
+// directory as a C string, fsync writes a file's data through to its disk.
+inline long stat(const char* path, Stat* record) {
     return syscall2(kStat, reinterpret_cast<long>(path), reinterpret_cast<long>(record));
 }
+inline long fstat(int fd, Stat* record) {
+    return syscall2(kFstat, fd, reinterpret_cast<long>(record));
+}
+inline long fsync(int fd) { return syscall1(kFsync, fd); }
 inline long getdents64(int fd, void* buffer, long count) {
     return syscall3(kGetdents64, fd, reinterpret_cast<long>(buffer), count);
 }

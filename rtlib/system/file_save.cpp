@@ -63,7 +63,7 @@ long write_all(int fd, const char* data, int32_t count) {
 long fill_temp_file(int fd, const DynString* s) {
     long result = write_all(fd, s->data, s->length);
     if (result == 0) {
-        result = rt::sys::syscall1(rt::sys::kFsync, fd);
+        result = rt::sys::fsync(fd);
         // A file system that cannot flush says so with EINVAL; the bytes are
         // written all the same.
         if (result == rt::streams::kInvalid) result = 0;

@@ -7,20 +7,14 @@
 
 namespace {
 
-// The kernel's stat record on x86-64; only st_mode is read.
-constexpr int kStatRecordSize = 144;
-constexpr int kModeOffset = 24;
-
 // Shared by every query; read only after a successful stat, which fills it.
-alignas(8) constinit char status_record[kStatRecordSize]{};
+constinit rt::sys::Stat status_record{};
 
 }  // namespace
 
 uint32_t file_mode(const char* path) {
-    if (rt::sys::stat(path, status_record) < 0) return 0;
-    uint32_t mode;
-    copy_bytes(status_record + kModeOffset, &mode, sizeof mode);
-    return mode;
+    if (rt::sys::stat(path, &status_record) < 0) return 0;
+    return status_record.st_mode;
 }
 
 int32_t file_exists(const char* path) {
