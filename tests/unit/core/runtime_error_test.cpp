@@ -9,6 +9,9 @@
 
 namespace {
 
+// A detail far longer than any fixed message buffer.
+const std::string kLongDetail(3000, 'd');
+
 struct ErrorCase {
     int32_t code;
     const char* detail;
@@ -36,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{2, nullptr, "Insufficient memory\r\n", 3},
                       ErrorCase{3, nullptr, "Array index error  \r\n", 4},
                       ErrorCase{4, nullptr, "Resource not found \r\n", 5},
-                      ErrorCase{5, nullptr, "Variant type error \r\n", 6}));
+                      ErrorCase{5, nullptr, "Variant type error \r\n", 6},
+                      ErrorCase{4, kLongDetail.c_str(), "Resource not found " + kLongDetail + "\r\n",
+                                5}));
 
 }  // namespace
