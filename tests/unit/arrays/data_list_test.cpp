@@ -50,6 +50,12 @@ TEST_F(NineNumbers, ReadingPastTheEndGivesEmptyTextsAndZeroUntilRestored) {
     EXPECT_EQ(read_number(&list), 1.0L);
 }
 
+TEST_F(NineNumbers, TheCursorStaysPastTheEndAtTheLargestItemNumber) {
+    data_restore(&list, INT32_MAX);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(str(data_read(&list)), "") << "read " << i;
+    EXPECT_EQ(list.cursor, INT32_MAX);
+}
+
 TEST(DataItems, AnItemIsTheExactTextBetweenCommas) {
     DataList list{"10,Jimmy,a, 5,7 ,,\"q\",Last", 0};
     struct Item {
