@@ -21,6 +21,7 @@ enum Number : long {
     kNanosleep = 35,
     kGetpid = 39,
     kExit = 60,
+    kFcntl = 72,
     kFsync = 74,
     kFtruncate = 77,
     kGetcwd = 79,
@@ -102,6 +103,9 @@ inline long open(const char* path, int flags, int mode) {
     return syscall3(kOpen, reinterpret_cast<long>(path), flags, mode);
 }
 inline long close(int fd) { return syscall1(kClose, fd); }
+// F_GETFD fails with EBADF exactly when fd is not open.
+constexpr int kGetDescriptorFlags = 1;
+inline long fcntl(int fd, int command, long arg) { return syscall3(kFcntl, fd, command, arg); }
 inline long lseek(int fd, long offset, int whence) { return syscall3(kLseek, fd, offset, whence); }
 inline long ioctl(int fd, unsigned long request, long arg) {
     return syscall3(kIoctl, fd, static_cast<long>(request), arg);
