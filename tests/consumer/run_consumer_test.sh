@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the runtime from the build tree into a scratch prefix, builds the
-# consumer program against it with find_package, runs it and checks its
+# consumer programs against it with find_package, runs them and checks their
 # output and exit status.
 set -eu
 build_dir=$1
@@ -14,4 +14,10 @@ cmake --build "$work/build" > /dev/null
 "$work/build/hello" < /dev/null > "$work/out"
 printf 'Hello from Quelbrix\r\n42\r\n0.333333333333333\r\n' > "$work/expected"
 cmp "$work/out" "$work/expected"
-echo "consumer program built against the installed runtime and ran"
+"$work/build/static_constructor" < /dev/null > "$work/out"
+printf '1\r\n' > "$work/expected"
+cmp "$work/out" "$work/expected"
+"$work/build/hello_c" < /dev/null > "$work/out"
+printf 'Hello from C\r\n2\r\n' > "$work/expected"
+cmp "$work/out" "$work/expected"
+echo "consumer programs built against the installed runtime and ran"

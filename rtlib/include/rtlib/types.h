@@ -5,10 +5,12 @@
 
 #include <stdint.h>
 
+// Every public name is a declaration with C linkage; the runtime defines
+// it. In C the extern keeps a variable from becoming a second definition.
 #ifdef __cplusplus
 #define RTLIB_API extern "C"
 #else
-#define RTLIB_API
+#define RTLIB_API extern
 #endif
 
 // A text: an address and a byte length. Texts need not end in NUL, but every
