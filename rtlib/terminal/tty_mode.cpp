@@ -21,9 +21,12 @@ constexpr int kVMIN = 6;
 constexpr long kFlushInput = 0;
 
 // No line editing, no echo, no signals, no translation, and reads that
-// return at once with whatever is pending.
+// return at once with whatever is pending. The line's own control settings
+// (speed, character size) stay as saved: zero there would ask a serial line
+// to hang up and leave 5-bit characters that stty sane cannot undo.
 void build_raw_settings() {
     raw_settings = rt::sys::Termios{};
+    raw_settings.c_cflag = saved_settings.c_cflag;
     for (uint8_t& c : raw_settings.c_cc) c = 0xFF;
     raw_settings.c_cc[kVTIME] = 0;
     raw_settings.c_cc[kVMIN] = 0;

@@ -158,6 +158,9 @@ TEST(Keypoll, PrintsDotsUntilAKeyAndLeavesTheTerminalRaw) {
     EXPECT_EQ(left.c_lflag, 0u);
     EXPECT_EQ(left.c_cc[VMIN], 0);
     EXPECT_EQ(left.c_cc[VTIME], 0);
+    // The line's control settings stay, so that "stty sane" gives a working
+    // terminal back.
+    EXPECT_EQ(left.c_cflag, session.initial_settings().c_cflag);
 }
 
 struct EndedInput {

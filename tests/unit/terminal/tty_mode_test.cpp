@@ -44,6 +44,23 @@ TEST(TtyMode, RawModeIsAppliedAndTheSavedSettingsComeBack) {
     EXPECT_TRUE(same_settings(pty.settings(), before));
 }
 
+TEST(TtyMode, RawModeKeepsTheLinesControlSettings) {
+    // Speed and character size belong to the line: zero there would leave
+    // "speed 0 baud" and 5-bit characters behind a raw-mode program.
+    PtyPair pty;
+    termios before = pty.settings();
+    auto result = run_in_child(
+        [&] {
+            set_tty_mode(0);
+            termios now{};
+            tcgetattr(0, &now);
+            return now.c_cflag == before.c_cflag ? 0 : 1;
+        },
+        pty.slave);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(pty.settings().c_cflag, before.c_cflag);
+}
+
 TEST(TtyMode, EverySwitchDiscardsPendingInputEvenWithoutAChange) {
     PtyPair pty;
     auto result = run_in_child(
