@@ -14,7 +14,10 @@ constexpr int kReplySize = 32;
 // A terminal that stays silent this long after the query, or between two
 // bytes of its answer, is not going to answer.
 constexpr int kReplyTimeoutMs = 300;
-
+// Once a query has gone unanswered, the next ones give the terminal only
+// this long to start its answer, so that a program on a terminal that never
+// answers is not held up by every query; any reply byte lifts it again.
+constexpr int kSilentTerminalWaitMs = 2;
 
 struct Reply {
     char bytes[kReplySize];
@@ -22,6 +25,7 @@ struct Reply {
 };
 
 constinit Reply reply{};
+constinit bool terminal_silent = false;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -31,9 +35,16 @@ bool read_reply() {
     if (!rt::sys::is_terminal(stdin_handle)) return false;
     while (reply.length < kReplySize) {
         rt::sys::PollFd fd{stdin_handle, rt::sys::kPollIn, 0};
-        long ready = rt::sys::poll(&fd, 1, kReplyTimeoutMs);
-        if (ready == 0) return false;
-        if (ready < 0) continue;  // interrupted: wait again
+        bool first_byte = reply.length == 0;
+        int wait_ms = first_byte && terminal_silent ? kSilentTerminalWaitMs : kReplyTimeoutMs;
+        long ready = rt::sys::poll(&fd, 1, wait_ms);
+        if (ready == 0) {
+            if (first_byte) terminal_silent = true;
+            return false;
+        }
+        if (ready == rt::sys::kInterrupted) continue;
+        // A poll that cannot be made (a descriptor limit of 0) never will be.
+        if (ready < 0) return false;
         long got = rt::sys::read(stdin_handle, reply.bytes + reply.length, kReplySize - reply.length);
         if (got < 0) {
             if (got == rt::sys::kInterrupted || got == rt::sys::kTryAgain) continue;
@@ -43,6 +54,7 @@ bool read_reply() {
             if ((fd.revents & rt::sys::kPollHangUpOrError) != 0) return false;
             continue;
         }
+        terminal_silent = false;
         reply.length += static_cast<int>(got);
         if (reply.bytes[reply.length - 1] == 'R') return true;
     }

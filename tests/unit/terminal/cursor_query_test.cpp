@@ -1,6 +1,7 @@
 // Cursor row and column queries against a terminal that answers, one that
 // stays silent, and standard input that is no terminal at all.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -76,6 +77,73 @@ TEST(CursorQuery, ASilentTerminalGivesZeroAfterABoundedWait) {
     QueryOutcome outcome = run_query(cursor_row, "");
     EXPECT_TRUE(outcome.asked);
     EXPECT_EQ(outcome.value, 0);
+}
+
+TEST(CursorQuery, ASilentTerminalIsRememberedSoLaterQueriesDoNotWaitTheFullBound) {
+    // 30 queries waiting the full bound each would take 9 seconds.
+    rt_test::PtyPair pty;
+    auto result = rt_test::run_in_child(
+        [] {
+            int32_t sum = 0;
+            for (int i = 0; i < 30; ++i) sum += cursor_row();
+            return sum;
+        },
+        pty.slave, std::chrono::seconds(4));
+    ASSERT_EQ(result.signal, 0) << "every query on the silent terminal waited the full bound";
+    EXPECT_EQ(result.exit_status, 0);
+}
+
+TEST(CursorQuery, AnAnswerAfterASilenceIsReadAgain) {
+    // The first request goes unanswered; every later one is answered at
+    // once. The child asks until it gets a row, which a terminal that
+    // answers promptly gives within a few tries.
+    rt_test::PtyPair pty;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pty.slave, 0);
+        dup2(pty.slave, 1);
+        if (cursor_row() != 0) _exit(1);
+        for (int i = 0; i < 100; ++i) {
+            if (cursor_row() == 12) _exit(0);
+        }
+        _exit(2);
+    }
+    std::string seen;
+    std::size_t requests = 0;
+    char buffer[256];
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        pollfd fd{pty.master, POLLIN, 0};
+        if (poll(&fd, 1, 50) <= 0) continue;
+        ssize_t got = read(pty.master, buffer, sizeof buffer);
+        if (got > 0) seen.append(buffer, static_cast<size_t>(got));
+        for (std::size_t at = seen.find("\x1b[6n"); at != std::string::npos; at = seen.find("\x1b[6n")) {
+            seen.erase(0, at + 4);
+            if (++requests > 1) pty.type("\x1b[12;5R");
+        }
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+TEST(CursorQuery, EndsWhenPollItselfFails) {
+    // Under a descriptor limit of 0 every poll fails; the query gives 0
+    // instead of trying again for ever.
+    rt_test::PtyPair pty;
+    auto result = rt_test::run_in_child(
+        [] {
+            rlimit none{0, 0};
+            setrlimit(RLIMIT_NOFILE, &none);
+            return cursor_row() + cursor_column();
+        },
+        pty.slave, std::chrono::seconds(5));
+    ASSERT_EQ(result.signal, 0) << "the query kept polling";
+    EXPECT_EQ(result.exit_status, 0);
 }
 
 TEST(CursorQuery, AReplyThatFillsTheBufferEndsTheWait) {
