@@ -106,6 +106,13 @@ inline long close(int fd) { return syscall1(kClose, fd); }
 // F_GETFD fails with EBADF exactly when fd is not open.
 constexpr int kGetDescriptorFlags = 1;
 inline long fcntl(int fd, int command, long arg) { return syscall3(kFcntl, fd, command, arg); }
+// F_GETFL and F_SETFL: the open file's status flags; the low two bits are
+// its access mode.
+constexpr int kGetStatusFlags = 3;
+constexpr int kSetStatusFlags = 4;
+constexpr long kAccessModeMask = 3;
+constexpr long kWriteOnlyAccess = 1;
+constexpr long kNonBlocking = 04000;
 inline long lseek(int fd, long offset, int whence) { return syscall3(kLseek, fd, offset, whence); }
 inline long ioctl(int fd, unsigned long request, long arg) {
     return syscall3(kIoctl, fd, static_cast<long>(request), arg);

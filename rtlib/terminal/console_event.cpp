@@ -6,6 +6,7 @@
 
 #include "core/syscall.h"
 #include "terminal/console_event_decoder.h"
+#include "terminal/standard_input.h"
 
 extern "C" {
 ConsoleKeyRecord console_key_record;
@@ -26,12 +27,36 @@ constexpr uint8_t kGetShiftState = 6;  // TIOCLINUX sub-request
 struct StandardInput {
     bool next_byte(uint8_t& byte) {
         rt::sys::PollFd fd{stdin_handle, rt::sys::kPollIn, 0};
-        if (rt::sys::poll(&fd, 1, 0) <= 0) return false;
-        if ((fd.revents & (rt::sys::kPollIn | kHangUp)) == 0) return false;
+        long ready = rt::sys::poll(&fd, 1, 0);
+        if (ready == 0) {
+            // Nothing pending; on a closed or write-only descriptor nothing
+            // ever will be.
+            if (rt::term::standard_input_unusable()) input_ended = true;
+            return false;
+        }
+        if (ready == rt::sys::kInterrupted) return false;
+        if (ready < 0) return read_without_poll(byte);
+        if ((fd.revents & (rt::sys::kPollIn | kHangUp)) == 0) {
+            input_ended = true;  // POLLNVAL or POLLERR: closed or broken
+            return false;
+        }
         long got = rt::sys::read(stdin_handle, &byte, 1);
         if (got == 1) return true;
         // Ready, yet nothing to read: the input has ended for good.
         if (got != rt::sys::kInterrupted && got != rt::sys::kTryAgain) input_ended = true;
+        return false;
+    }
+
+    // No poll can be made at all (under a descriptor limit of 0). A terminal
+    // in raw mode can still be read without waiting; anything else cannot.
+    bool read_without_poll(uint8_t& byte) {
+        if (!rt::sys::is_terminal(stdin_handle)) {
+            input_ended = true;
+            return false;
+        }
+        long got = rt::sys::read(stdin_handle, &byte, 1);
+        if (got == 1) return true;
+        if (got < 0 && got != rt::sys::kInterrupted && got != rt::sys::kTryAgain) input_ended = true;
         return false;
     }
 

@@ -93,5 +93,17 @@ TEST(ZedconWithoutTerminal, NothingIsReportedAfterCtrlC) {
     EXPECT_EQ(visible(result.output), visible(header(0, 0) + report(88, 120) + report(3, 3)));
 }
 
+TEST(ZedconWithoutTerminal, EndsWhenStandardInputIsClosedOrTheWriteEndOfAPipe) {
+    // Neither can ever deliver Ctrl-C: both count as ended input.
+    for (const char* command : {"./zedcon <&-", "./zedcon 0<&1 | cat"}) {
+        const CommandResult result = run_command({.argv = {"/bin/sh", "-c", command},
+                                                  .working_directory = RTLIB_EXAMPLES_DIR,
+                                                  .timeout = kStep});
+        ASSERT_TRUE(result.finished) << command << " kept polling";
+        EXPECT_EQ(result.exit_status, 0) << command;
+        EXPECT_EQ(visible(result.output), visible(header(0, 0))) << command;
+    }
+}
+
 }  // namespace
 }  // namespace e2e

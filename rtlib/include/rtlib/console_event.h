@@ -42,9 +42,10 @@ RTLIB_API ConsoleMouseRecord console_mouse_record;
 // CONSOLE_NO_EVENT.
 RTLIB_API uint8_t console_event(void);
 
-// 1 once a console_event read has found the end of standard input (a file
-// or pipe that has ended, or a terminal that hung up): no key can ever come
-// any more. 0 otherwise. Lets a program that polls for keys stop instead of
+// 1 once a console_event call has found the end of standard input (a file
+// or pipe that has ended, a terminal that hung up, a descriptor that is
+// closed or open for writing only, or one that cannot even be polled): no
+// key can ever come any more. 0 otherwise. Lets a program that polls for keys stop instead of
 // polling for ever.
 RTLIB_API int32_t console_input_ended(void);
 

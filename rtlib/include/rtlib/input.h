@@ -16,9 +16,9 @@ RTLIB_API void line_input(DynString* buffer);
 RTLIB_API StrView get_chars(int32_t n);
 
 // Asked after a read of standard input delivered nothing: non-zero when no
-// key can ever arrive, because standard input is not a terminal (a file or
-// pipe that answers a read with nothing has reached its end) or is a
-// terminal that has hung up.
+// key can ever arrive, because standard input is closed or open for writing
+// only, is not a terminal (a file or pipe that answers a read with nothing
+// has reached its end) or is a terminal that has hung up.
 RTLIB_API int32_t key_input_ended(void);
 
 #endif

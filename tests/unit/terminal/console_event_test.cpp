@@ -2,6 +2,7 @@
 // of the key tables, sequences longer than listed, modifier translation),
 // and the runtime operation on a real pseudo-terminal and on pipes.
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -349,6 +350,23 @@ TEST_F(PseudoTerminal, SequenceSplitAcrossArrivalsIsDecodedAsItStands) {
               "1 1 1 121 0 0 0\n"
               "1 1 1 65 0 65 0\n"
               "0 0 0 0 0 0 0\n");
+}
+
+TEST_F(PseudoTerminal, KeysStillArriveWhenNoPollCanBeMade) {
+    // Under a descriptor limit of 0 every poll fails; the terminal, in raw
+    // mode, is read directly instead.
+    auto result = rt_test::run_in_child([&] {
+        start_in_initial_mode();
+        rlimit none{0, 0};
+        setrlimit(RLIMIT_NOFILE, &none);
+        put(call_and_describe());
+        type("a");
+        put(call_and_describe());
+        put("ended " + std::to_string(console_input_ended()) + "\n");
+        return 0;
+    }, pty_.slave, std::chrono::seconds(5));
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, "0 0 0 0 0 0 0\n1 1 1 65 0 97 0\nended 0\n");
 }
 
 TEST(PipeInput, KeysThenEndOfInput) {
