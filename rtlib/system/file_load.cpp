@@ -22,7 +22,10 @@ long read_content(DynString* s, int fd, int64_t size) {
 
 void file_load(DynString* s, const char* path) {
     long bytes_read = 0;
-    long fd = rt::sys::open(path, rt::streams::kReadOnly, rt::streams::kPermissions);
+    // What is not a regular file (a FIFO, a device, a directory) loads as
+    // nothing, like a missing file, rather than waiting for a writer.
+    long fd = rt::streams::open_without_blocking(path, rt::streams::kReadOnly,
+                                                 rt::streams::FileKinds::kRegularOnly);
     if (fd >= 0) {
         int64_t size = rt::streams::file_size(static_cast<int>(fd));
         if (size >= 0) bytes_read = read_content(s, static_cast<int>(fd), size);

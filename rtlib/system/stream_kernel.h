@@ -22,6 +22,16 @@ constexpr int32_t kTooLarge = -27;   // EFBIG
 constexpr int32_t kNoSpace = -28;    // ENOSPC
 constexpr int32_t kNameTooLong = -36;  // ENAMETOOLONG
 
+// Which files open_without_blocking keeps: input is only ever taken from
+// regular files; output may also go to a pipe or a device.
+enum class FileKinds { kRegularOnly, kAny };
+
+// Opens path with flags (and kPermissions when it is created) without
+// waiting in open, as a FIFO would make it. Returns the descriptor or a
+// negative error; with kRegularOnly, anything but a regular file is closed
+// again and refused with kInvalid.
+long open_without_blocking(const char* path, int flags, FileKinds kinds);
+
 // Size of the open file fd, or the negative error of fstat.
 int64_t file_size(int fd);
 

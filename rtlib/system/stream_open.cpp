@@ -32,8 +32,11 @@ int32_t stream_open(const char* path, int32_t mode) {
     DynString* s = current_stream;
     if (s == nullptr) return rt::streams::kBadHandle;
     // No truncation and no append, whatever the mode: an existing file keeps
-    // the bytes a program does not overwrite.
-    long fd = rt::sys::open(path, open_flags(mode), rt::streams::kPermissions);
+    // the bytes a program does not overwrite. A stream that reads takes
+    // only a regular file; a write-only one may also feed a pipe or device.
+    rt::streams::FileKinds kinds = mode == OPEN_WRITE_ONLY ? rt::streams::FileKinds::kAny
+                                                           : rt::streams::FileKinds::kRegularOnly;
+    long fd = rt::streams::open_without_blocking(path, open_flags(mode), kinds);
     drop_buffer(s);
     s->handle = fd >= 0 ? static_cast<int32_t>(fd) : 0;
     if (s->handle != 0) rt::streams::take_file_size(s);

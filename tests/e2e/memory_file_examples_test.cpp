@@ -154,6 +154,14 @@ TEST_F(Zedcrypt, WithoutASourceWritesAnEmptyDatAndPrintsOnlyTheLineEnd) {
     EXPECT_EQ(fs::file_size(file("zedcrypt.dat")), 0u);
 }
 
+TEST_F(Zedcrypt, ASourceThatIsAFifoReadsAsMissingInsteadOfWaitingForAWriter) {
+    ASSERT_EQ(mkfifo(file("zedcrypt.bas").c_str(), 0600), 0);
+    const CommandResult result = run();
+    ASSERT_TRUE(result.finished) << "zedcrypt waited in open";
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(visible(result.output), visible(prompted("")));
+}
+
 TEST_F(Zedcrypt, ReplacesTheDatAsANewFileLeavingOtherLinksAlone) {
     fs::copy_file(kShippedSource, file("zedcrypt.bas"));
     write_bytes(file("zedcrypt.dat"), "old");

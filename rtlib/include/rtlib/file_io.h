@@ -22,7 +22,8 @@ RTLIB_API DynString* current_stream;
 RTLIB_API DynString* current_input_stream;
 
 // Reads the whole file at path into s (one read). A file that cannot be
-// opened or read leaves s empty. Afterwards cursor is 0 and capacity holds
+// opened or read, and anything that is not a regular file (a FIFO, a
+// device, a directory), leaves s empty without waiting. Afterwards cursor is 0 and capacity holds
 // the loaded byte count, which is the end-of-file limit.
 RTLIB_API void file_load(DynString* s, const char* path);
 
@@ -34,7 +35,10 @@ RTLIB_API void file_load(DynString* s, const char* path);
 RTLIB_API int32_t file_save(DynString* s, const char* path);
 
 // Opens path for current_stream, which becomes file-backed; an existing
-// file is never truncated. Returns the descriptor or a negative error.
+// file is never truncated. The open never waits: a stream that reads
+// refuses what is not a regular file (-22, EINVAL), and a write-only one
+// on a FIFO without a reader fails with -6 (ENXIO). Returns the descriptor
+// or a negative error.
 RTLIB_API int32_t stream_open(const char* path, int32_t mode);
 
 // Moves count bytes between buffer and obj at obj's cursor: direction
