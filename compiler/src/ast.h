@@ -1,0 +1,184 @@
+// The syntax tree. The parser builds it; the checker then resolves every
+// name to its symbol, gives every expression its type and folds constants,
+// filling in the fields marked "checked". Together with the symbol tables
+// that makes the checked program the code generator reads.
+#ifndef QXC_AST_H
+#define QXC_AST_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "source.h"
+#include "token.h"
+#include "types.h"
+
+namespace qxc {
+
+struct Variable;
+struct Procedure;
+struct Builtin;
+
+// ---- Expressions ----
+
+enum class ExprKind {
+    IntegerLiteral,
+    FloatLiteral,
+    StringLiteral,
+    Name,     // a variable, constant, FUNCTION or built-in without arguments
+    Call,     // name(args): a FUNCTION or a built-in function
+    Member,   // object.property, e.g. SCREEN.Width
+    Unary,    // -x, NOT x
+    Binary,   // x op y
+};
+
+struct Expr;
+using ExprPtr = std::unique_ptr<Expr>;
+
+struct Expr {
+    ExprKind kind;
+    Location where;
+    uint32_t length = 1;  // source bytes, for the caret
+    std::string name;     // Name, Call, Member (the object); a string literal's text
+    std::string member;   // Member: the property
+    uint64_t integer = 0;
+    long double number = 0;
+    TokenKind op = TokenKind::Invalid;  // Unary and Binary
+    std::vector<ExprPtr> args;          // operands or arguments
+
+    // Checked.
+    Type type = Type::None;
+    Variable* variable = nullptr;        // a variable or a FUNCTION's own result slot
+    Procedure* procedure = nullptr;      // a FUNCTION call
+    const Builtin* builtin = nullptr;    // a built-in function or property
+    bool is_constant = false;            // a folded numeric constant
+    long double constant = 0;
+};
+
+// ---- Statements ----
+
+enum class StmtKind {
+    Assign,   // target = value
+    Print,    // PRINT items
+    Call,     // a SUB or built-in statement with arguments
+    If,
+    While,
+    DoLoop,
+    For,
+    Exit,     // EXIT FOR / WHILE / DO / SUB / FUNCTION
+    End,      // END: the program stops
+    Dim,      // declarations; no code
+    Const,    // declarations; no code
+    Label,
+    Input,    // INPUT ["prompt";] variable
+};
+
+enum class ExitKind { For, While, Do, Sub, Function };
+
+struct Stmt;
+using StmtPtr = std::unique_ptr<Stmt>;
+using Block = std::vector<StmtPtr>;
+
+struct PrintItem {
+    ExprPtr value;               // null for a separator alone
+    TokenKind separator = TokenKind::Invalid;  // Semicolon, Comma or Invalid (none) after it
+};
+
+// One name of a DIM or CONST statement.
+struct Declaration {
+    std::string name;
+    Location where;
+    Type type = Type::None;   // DIM: the type given with AS, or by a '$'
+    Location type_where;
+    ExprPtr value;            // CONST: its value
+    Variable* variable = nullptr;  // checked
+};
+
+struct IfBranch {
+    ExprPtr condition;  // null for ELSE
+    Block body;
+};
+
+struct Stmt {
+    StmtKind kind;
+    Location where;
+    uint32_t length = 1;
+
+    // Assign: args[0] the target, args[1] the value. Call: the arguments.
+    // For: args = start, limit, step (step may be absent). While/DoLoop:
+    // args[0] the condition, if any. Input: args[0] the prompt (may be
+    // null), args[1] the target.
+    std::vector<ExprPtr> args;
+    std::string name;                  // Call: the procedure; For: the index; Label: the label
+    Location name_where;
+    std::vector<PrintItem> items;      // Print
+    std::vector<Declaration> declarations;  // Dim, Const
+    std::vector<IfBranch> branches;    // If
+    Block body;                        // While, DoLoop, For
+    ExitKind exit_kind = ExitKind::For;
+    bool test_at_top = true;           // DoLoop: WHILE/UNTIL after DO
+    bool until = false;                // DoLoop: UNTIL rather than WHILE
+    bool has_step = false;             // For
+
+    // Checked.
+    Variable* index = nullptr;         // For
+    Procedure* procedure = nullptr;    // Call of a SUB
+    const Builtin* builtin = nullptr;  // Call of a built-in statement
+    uint32_t loop_id = 0;              // For/While/DoLoop: numbers its labels
+    Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO: the loop it leaves
+};
+
+// ---- Declarations ----
+
+enum class Storage { Global, Static, Parameter, Result };
+
+struct Variable {
+    std::string name;        // as first spelled
+    Location where;
+    Type type = Type::None;
+    Storage storage = Storage::Global;
+    bool by_reference = false;   // a BYREF parameter holds an address
+    Procedure* owner = nullptr;  // a procedure's static, parameter or result
+    uint32_t index = 0;          // declaration order, for names in the assembly
+    int32_t frame_offset = 0;    // a parameter's place relative to the frame pointer
+    bool is_constant = false;    // CONST: a 64-bit float (or a string) known at compile time
+    long double constant = 0;
+    std::string text_constant;
+};
+
+struct Parameter {
+    std::string name;
+    Location where;
+    Type type = Type::None;
+    bool by_reference = false;
+};
+
+struct Procedure {
+    std::string name;
+    Location where;
+    bool is_function = false;
+    Type result_type = Type::None;
+    std::vector<Parameter> parameters;
+    Block body;
+    Location end_where;
+
+    // Checked.
+    std::vector<Variable*> parameter_variables;
+    Variable* result = nullptr;
+    uint32_t index = 0;
+    uint32_t frame_size = 0;  // bytes below the frame pointer
+};
+
+struct Program {
+    Block main_body;
+    std::vector<std::unique_ptr<Procedure>> procedures;
+
+    // Checked: every variable, in declaration order (globals and the
+    // procedures' statics, parameters and results).
+    std::vector<std::unique_ptr<Variable>> variables;
+    uint32_t main_frame_size = 0;
+};
+
+}  // namespace qxc
+
+#endif

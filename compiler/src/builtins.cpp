@@ -1,0 +1,73 @@
+#include "builtins.h"
+
+#include "names.h"
+
+namespace qxc {
+namespace {
+
+using A = ArgKind;
+using F = BuiltinForm;
+using S = Special;
+
+constexpr Builtin kBuiltins[] = {
+    // Statements.
+    {"CLS", F::Statement, Type::None, 0, {}, "clear_screen", {}, S::None, "CLS"},
+    {"COLOR", F::Statement, Type::None, 2, {A::Int32, A::Int32}, "set_color", {0, 1}, S::None, "COLOR foreground, background"},
+    {"LOCATE", F::Statement, Type::None, 2, {A::Int32, A::Int32}, "locate_cursor", {0, 1}, S::None, "LOCATE row, column"},
+    {"BEEP", F::Statement, Type::None, 0, {}, "beep", {}, S::None, "BEEP"},
+    {"SLEEP", F::Statement, Type::None, 1, {A::Float}, "sleep_seconds", {0}, S::None, "SLEEP seconds"},
+    {"PAUSE", F::Statement, Type::None, 0, {}, "pause_prompt", {}, S::None, "PAUSE"},
+    {"RANDOMIZE", F::Statement, Type::None, 1, {A::Int32}, "randomize", {0}, S::None, "RANDOMIZE seed"},
+    // Functions.
+    {"CHR$", F::Function, Type::String, 1, {A::Uint32}, "char_text", {0}, S::None, "CHR$(code)"},
+    {"LEFT$", F::Function, Type::String, 2, {A::Text, A::Int32}, "left_text", {1, 0}, S::None, "LEFT$(text, count)"},
+    {"RIGHT$", F::Function, Type::String, 2, {A::Text, A::Int32}, "right_text", {1, 0}, S::None, "RIGHT$(text, count)"},
+    {"LTRIM$", F::Function, Type::String, 1, {A::Text}, "trim_left", {0}, S::None, "LTRIM$(text)"},
+    {"RTRIM$", F::Function, Type::String, 1, {A::Text}, "trim_right", {0}, S::None, "RTRIM$(text)"},
+    {"STRING$", F::Function, Type::String, 2, {A::Int32, A::TextData}, "string_of_char", {1, 0}, S::None, "STRING$(count, text)"},
+    {"SPACE$", F::Function, Type::String, 1, {A::Int32}, nullptr, {0}, S::Space, "SPACE$(count)"},
+    {"STR$", F::Function, Type::String, 1, {A::Float}, nullptr, {0}, S::Str, "STR$(number)"},
+    {"HEX$", F::Function, Type::String, 1, {A::Uint32}, "hex_text", {0}, S::None, "HEX$(number)"},
+    {"LEN", F::Function, Type::Integer, 1, {A::Text}, nullptr, {0}, S::Len, "LEN(text)"},
+    {"ASC", F::Function, Type::Integer, 1, {A::Text}, nullptr, {0}, S::Asc, "ASC(text)"},
+    {"PI", F::Function, Type::Extended, 0, {}, nullptr, {}, S::Pi, "PI"},
+    {"RND", F::Function, Type::Integer, 1, {A::Int32}, "rnd", {0}, S::None, "RND(n)"},
+    {"TIMER", F::Function, Type::Extended, 0, {}, "uptime_seconds", {}, S::None, "TIMER"},
+    {"CSRLIN", F::Function, Type::Integer, 0, {}, "cursor_row", {}, S::None, "CSRLIN"},
+    {"POS", F::Function, Type::Integer, 0, {}, "cursor_column", {}, S::None, "POS"},
+    {"COMMAND$", F::Function, Type::String, 1, {A::Int32}, "command_arg", {0}, S::None, "COMMAND$(n)"},
+    {"ENVIRON$", F::Function, Type::String, 1, {A::Text}, "env_lookup", {0}, S::None, "ENVIRON$(name)"},
+    // Object properties.
+    {"APP.EXENAME", F::Function, Type::String, 0, {}, "exe_name", {}, S::None, "App.ExeName"},
+    {"SCREEN.WIDTH", F::Function, Type::Dword, 0, {}, "screen_width", {}, S::None, "SCREEN.Width"},
+    {"SCREEN.HEIGHT", F::Function, Type::Dword, 0, {}, "screen_height", {}, S::None, "SCREEN.Height"},
+};
+
+constexpr const char* kObjects[] = {"app", "screen"};
+
+}  // namespace
+
+const Builtin* find_builtin(std::string_view folded_name, BuiltinForm form) {
+    std::string upper = upper_case(folded_name);
+    for (const Builtin& b : kBuiltins) {
+        if (b.form == form && upper == b.name) return &b;
+    }
+    return nullptr;
+}
+
+bool is_builtin_name(std::string_view folded_name) {
+    std::string upper = upper_case(folded_name);
+    for (const Builtin& b : kBuiltins) {
+        if (upper == b.name) return true;
+    }
+    return is_builtin_object(folded_name);
+}
+
+bool is_builtin_object(std::string_view folded_name) {
+    for (const char* o : kObjects) {
+        if (folded_name == o) return true;
+    }
+    return false;
+}
+
+}  // namespace qxc

@@ -1,0 +1,58 @@
+// The built-in statements, functions and object properties, and the
+// runtime operation each one reaches. The checker looks names up here; the
+// code generator calls the operation with the arguments in the order the
+// operation takes them.
+#ifndef QXC_BUILTINS_H
+#define QXC_BUILTINS_H
+
+#include <cstdint>
+#include <string_view>
+
+#include "types.h"
+
+namespace qxc {
+
+// How a source argument is handed to the runtime operation.
+enum class ArgKind : uint8_t {
+    Int32,     // any number, rounded to a signed 32-bit integer
+    Uint32,    // any number, rounded to an unsigned 32-bit integer
+    Float,     // any number, as an extended float
+    Text,      // a string value, as a text view (address and length)
+    TextData,  // a string value, its address only
+};
+
+enum class BuiltinForm : uint8_t { Statement, Function };
+
+// Built-ins whose code is not one runtime call.
+enum class Special : uint8_t {
+    None,
+    Str,     // STR$: the number's own printing kind picks the conversion
+    Len,     // LEN: the length of a text
+    Pi,      // PI: the x87's own constant
+    Space,   // SPACE$(n): n blanks
+    Asc,     // ASC: the first byte, 0 for the empty text
+};
+
+struct Builtin {
+    const char* name;        // upper case, as the user writes it: "LEFT$", "SCREEN.WIDTH"
+    BuiltinForm form;
+    Type result;             // Function: the result's type (Dword for unsigned results)
+    uint8_t param_count;
+    ArgKind params[4];       // in source order
+    const char* runtime;     // the operation called; null for a Special
+    uint8_t call_order[4];   // argument i of the operation is source argument call_order[i]
+    Special special;
+    const char* usage;       // for messages: "LEFT$(text, count)"
+};
+
+// The built-in with this folded name and form, or null.
+const Builtin* find_builtin(std::string_view folded_name, BuiltinForm form);
+// Whether any built-in has the name (so a variable cannot take it).
+bool is_builtin_name(std::string_view folded_name);
+
+// The objects whose properties are built-ins: App, SCREEN, ...
+bool is_builtin_object(std::string_view folded_name);
+
+}  // namespace qxc
+
+#endif

@@ -1,0 +1,641 @@
+#include "checker.h"
+
+#include <cmath>
+#include <map>
+
+#include "builtins.h"
+#include "names.h"
+#include "spelling.h"
+
+namespace qxc {
+namespace {
+
+using Scope = std::map<std::string, Variable*>;
+
+class Checker {
+public:
+    Checker(Program& program, Diagnostics& diagnostics) : program_(program), diagnostics_(diagnostics) {}
+
+    void run() {
+        declare_procedures();
+        collect_declarations(program_.main_body, globals_, nullptr);
+        for (auto& proc : program_.procedures) declare_procedure_scope(*proc);
+        check_block(program_.main_body);
+        for (auto& proc : program_.procedures) {
+            procedure_ = proc.get();
+            check_block(proc->body);
+        }
+        procedure_ = nullptr;
+    }
+
+private:
+    // ---- Declarations ----
+
+    Variable* new_variable(const std::string& name, Location where, Type type, Storage storage, Procedure* owner) {
+        auto v = std::make_unique<Variable>();
+        v->name = name;
+        v->where = where;
+        v->type = type;
+        v->storage = storage;
+        v->owner = owner;
+        v->index = static_cast<uint32_t>(program_.variables.size());
+        program_.variables.push_back(std::move(v));
+        return program_.variables.back().get();
+    }
+
+    void declare_procedures() {
+        uint32_t index = 0;
+        for (auto& proc : program_.procedures) {
+            proc->index = index++;
+            std::string key = fold_case(proc->name);
+            if (is_builtin_name(key)) {
+                diagnostics_.error(proc->where, "'" + proc->name + "' is the name of a built-in; choose another name",
+                                   static_cast<uint32_t>(proc->name.size()));
+                continue;
+            }
+            auto [it, fresh] = procedures_.emplace(key, proc.get());
+            if (!fresh) {
+                diagnostics_.error_with_note(proc->where, "'" + proc->name + "' is already defined", it->second->where,
+                                             "the first definition is here", static_cast<uint32_t>(proc->name.size()));
+            }
+        }
+    }
+
+    // A name a variable or constant may not take.
+    bool name_is_taken(const std::string& name, Location where, const Scope& scope) {
+        std::string key = fold_case(name);
+        uint32_t length = static_cast<uint32_t>(name.size());
+        if (is_builtin_name(key) || type_from_name(key) != Type::None) {
+            diagnostics_.error(where, "'" + name + "' is the name of a built-in; choose another name", length);
+            return true;
+        }
+        if (procedures_.count(key)) {
+            diagnostics_.error_with_note(where, "'" + name + "' is already the name of a procedure",
+                                         procedures_[key]->where, "the procedure is defined here", length);
+            return true;
+        }
+        auto it = scope.find(key);
+        if (it != scope.end()) {
+            diagnostics_.error_with_note(where, "'" + name + "' is already declared", it->second->where,
+                                         "the first declaration is here", length);
+            return true;
+        }
+        return false;
+    }
+
+    // Walks a block for DIM and CONST statements: every one of them, nested
+    // blocks included, declares a name of the scope.
+    void collect_declarations(Block& block, Scope& scope, Procedure* owner) {
+        for (auto& stmt : block) {
+            if (stmt->kind == StmtKind::Dim) {
+                for (Declaration& d : stmt->declarations) {
+                    if (name_is_taken(d.name, d.where, scope)) continue;
+                    d.variable = new_variable(d.name, d.where, d.type, owner ? Storage::Static : Storage::Global, owner);
+                    scope[fold_case(d.name)] = d.variable;
+                }
+            } else if (stmt->kind == StmtKind::Const) {
+                for (Declaration& d : stmt->declarations) declare_constant(d, scope, owner);
+            }
+            for (IfBranch& b : stmt->branches) collect_declarations(b.body, scope, owner);
+            collect_declarations(stmt->body, scope, owner);
+        }
+    }
+
+    // CONST name = value: a 64-bit float, or a string, known now.
+    void declare_constant(Declaration& d, Scope& scope, Procedure* owner) {
+        const Scope* saved = current_scope_;
+        current_scope_ = &scope;
+        Type t = check_expr(*d.value);
+        current_scope_ = saved;
+        if (name_is_taken(d.name, d.where, scope)) return;
+        Variable* v = nullptr;
+        if (t == Type::String && d.value->kind == ExprKind::StringLiteral) {
+            v = new_variable(d.name, d.where, Type::String, Storage::Global, owner);
+            v->text_constant = d.value->name;
+        } else if (is_numeric(t) && d.value->is_constant) {
+            if (d.name.back() == '$') {
+                diagnostics_.error(d.where, "'" + d.name + "' ends in '$' but its value is a number",
+                                   static_cast<uint32_t>(d.name.size()));
+                return;
+            }
+            v = new_variable(d.name, d.where, Type::Double, Storage::Global, owner);
+            v->constant = static_cast<long double>(static_cast<double>(d.value->constant));
+        } else if (t != Type::None) {
+            diagnostics_.error(d.value->where, "the value of a CONST must be a number or a string known when compiling",
+                               d.value->length);
+            return;
+        } else {
+            return;
+        }
+        v->is_constant = true;
+        d.variable = v;
+        scope[fold_case(d.name)] = v;
+    }
+
+    void declare_procedure_scope(Procedure& proc) {
+        Scope& scope = procedure_scopes_[&proc];
+        int32_t offset = 16;
+        for (Parameter& p : proc.parameters) {
+            if (name_is_taken(p.name, p.where, scope)) continue;
+            if (fold_case(p.name) == fold_case(proc.name)) {
+                diagnostics_.error(p.where, "a parameter cannot have the name of its procedure",
+                                   static_cast<uint32_t>(p.name.size()));
+                continue;
+            }
+            Variable* v = new_variable(p.name, p.where, p.type, Storage::Parameter, &proc);
+            v->by_reference = p.by_reference;
+            v->frame_offset = offset;
+            offset += 16;
+            proc.parameter_variables.push_back(v);
+            scope[fold_case(p.name)] = v;
+        }
+        if (proc.is_function) {
+            proc.result = new_variable(proc.name, proc.where, proc.result_type, Storage::Result, &proc);
+        }
+        collect_declarations(proc.body, scope, &proc);
+    }
+
+    // ---- Lookup ----
+
+    Variable* find_variable(const std::string& folded) {
+        if (current_scope_) {
+            auto it = current_scope_->find(folded);
+            if (it != current_scope_->end()) return it->second;
+            auto g = globals_.find(folded);
+            return g == globals_.end() ? nullptr : g->second;
+        }
+        if (procedure_) {
+            Scope& scope = procedure_scopes_[procedure_];
+            auto it = scope.find(folded);
+            if (it != scope.end()) return it->second;
+            if (procedure_->is_function && fold_case(procedure_->name) == folded) return procedure_->result;
+        }
+        auto it = globals_.find(folded);
+        return it == globals_.end() ? nullptr : it->second;
+    }
+
+    Procedure* find_procedure(const std::string& folded) {
+        auto it = procedures_.find(folded);
+        return it == procedures_.end() ? nullptr : it->second;
+    }
+
+    // Every name the user could have meant, for "did you mean" notes.
+    std::vector<std::string> known_names() {
+        std::vector<std::string> names;
+        for (auto& [key, v] : globals_) names.push_back(v->name);
+        if (procedure_) {
+            for (auto& [key, v] : procedure_scopes_[procedure_]) names.push_back(v->name);
+            if (procedure_->is_function) names.push_back(procedure_->name);
+        }
+        for (auto& [key, p] : procedures_) names.push_back(p->name);
+        return names;
+    }
+
+    void unknown_name(const std::string& name, Location where, uint32_t length) {
+        std::string message = "'" + name + "' is not declared";
+        std::string guess = closest_name(name, known_names());
+        if (!guess.empty()) {
+            message += "; did you mean '" + guess + "'?";
+        } else {
+            message += "; declare it with DIM " + name + (name.back() == '$' ? "" : " AS INTEGER") + " (or another type)";
+        }
+        diagnostics_.error(where, message, length);
+    }
+
+    // ---- Expressions ----
+
+    Type fail(const Expr& e, const std::string& message) {
+        diagnostics_.error(e.where, message, e.length);
+        return Type::None;
+    }
+
+    static Type arithmetic_type(Type a, Type b) {
+        if (is_float(a) || is_float(b)) return Type::Extended;
+        if (is_unsigned(a) && is_unsigned(b)) return Type::Dword;
+        return Type::Integer;
+    }
+
+    void fold(Expr& e, long double value) {
+        e.is_constant = true;
+        e.constant = value;
+    }
+
+    Type check_expr(Expr& e) {
+        e.type = check_expr_inner(e);
+        return e.type;
+    }
+
+    Type check_expr_inner(Expr& e) {
+        switch (e.kind) {
+            case ExprKind::IntegerLiteral:
+                fold(e, static_cast<long double>(e.integer));
+                if (e.integer <= 0x7fffffffu) return Type::Integer;
+                if (e.integer <= 0xffffffffu) return Type::Dword;
+                return Type::Extended;
+            case ExprKind::FloatLiteral:
+                fold(e, e.number);
+                return Type::Extended;
+            case ExprKind::StringLiteral: return Type::String;
+            case ExprKind::Name: return check_name(e);
+            case ExprKind::Call: return check_call(e);
+            case ExprKind::Member: return check_member(e);
+            case ExprKind::Unary: return check_unary(e);
+            case ExprKind::Binary: return check_binary(e);
+        }
+        return Type::None;
+    }
+
+    Type check_name(Expr& e) {
+        std::string key = fold_case(e.name);
+        if (Variable* v = find_variable(key)) {
+            e.variable = v;
+            if (v->is_constant && v->type != Type::String) fold(e, v->constant);
+            return v->type;
+        }
+        if (find_procedure(key) || find_builtin(key, BuiltinForm::Function)) {
+            e.kind = ExprKind::Call;
+            return check_call(e);
+        }
+        if (find_builtin(key, BuiltinForm::Statement)) {
+            return fail(e, upper_case(e.name) + " is a statement and gives no value");
+        }
+        unknown_name(e.name, e.where, e.length);
+        return Type::None;
+    }
+
+    bool check_arguments(Expr& e, size_t expected, const std::string& usage) {
+        for (auto& a : e.args) check_expr(*a);
+        if (e.args.size() != expected) {
+            diagnostics_.error(e.where,
+                               usage + " takes " + std::to_string(expected) + " argument" + (expected == 1 ? "" : "s") +
+                                   ", not " + std::to_string(e.args.size()),
+                               e.length);
+            return false;
+        }
+        return true;
+    }
+
+    Type check_call(Expr& e) {
+        std::string key = fold_case(e.name);
+        if (Variable* v = find_variable(key); v && !(v->storage == Storage::Result)) {
+            for (auto& a : e.args) check_expr(*a);
+            return fail(e, "'" + e.name + "' is a variable, not a FUNCTION; arrays are not available yet");
+        }
+        if (Procedure* p = find_procedure(key)) {
+            e.procedure = p;
+            if (!p->is_function) {
+                for (auto& a : e.args) check_expr(*a);
+                return fail(e, "'" + p->name + "' is a SUB and gives no value; call it as a statement: " + p->name);
+            }
+            check_procedure_arguments(e.where, e.length, *p, e.args);
+            return p->result_type;
+        }
+        const Builtin* b = find_builtin(key, BuiltinForm::Function);
+        if (!b) {
+            for (auto& a : e.args) check_expr(*a);
+            if (find_builtin(key, BuiltinForm::Statement))
+                return fail(e, upper_case(e.name) + " is a statement and gives no value");
+            unknown_name(e.name, e.where, static_cast<uint32_t>(e.name.size()));
+            return Type::None;
+        }
+        e.builtin = b;
+        if (!check_arguments(e, b->param_count, b->usage)) return Type::None;
+        for (size_t i = 0; i < e.args.size(); ++i) check_builtin_argument(*b, i, *e.args[i]);
+        if (b->special == Special::Pi) fold(e, 3.14159265358979323846264338327950288L);
+        return b->result;
+    }
+
+    void check_builtin_argument(const Builtin& b, size_t i, Expr& arg) {
+        bool wants_text = b.params[i] == ArgKind::Text || b.params[i] == ArgKind::TextData;
+        if (arg.type == Type::None) return;
+        if (wants_text && arg.type != Type::String) {
+            diagnostics_.error(arg.where, std::string("argument ") + std::to_string(i + 1) + " of " + b.usage +
+                                              " must be a string, not a number", arg.length);
+        } else if (!wants_text && arg.type == Type::String) {
+            diagnostics_.error(arg.where, std::string("argument ") + std::to_string(i + 1) + " of " + b.usage +
+                                              " must be a number, not a string", arg.length);
+        }
+    }
+
+    void check_procedure_arguments(Location where, uint32_t length, Procedure& p, std::vector<ExprPtr>& args) {
+        for (auto& a : args) check_expr(*a);
+        const char* kind = p.is_function ? "FUNCTION" : "SUB";
+        if (args.size() != p.parameters.size()) {
+            diagnostics_.error(where,
+                               std::string(kind) + " " + p.name + " takes " + std::to_string(p.parameters.size()) +
+                                   " argument" + (p.parameters.size() == 1 ? "" : "s") + ", not " +
+                                   std::to_string(args.size()),
+                               length);
+            return;
+        }
+        for (size_t i = 0; i < args.size(); ++i) {
+            Expr& a = *args[i];
+            const Parameter& param = p.parameters[i];
+            if (a.type == Type::None) continue;
+            if ((param.type == Type::String) != (a.type == Type::String)) {
+                diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name + " must be " +
+                                                (param.type == Type::String ? "a string" : "a number") + ", not " +
+                                                (a.type == Type::String ? "a string" : "a number"),
+                                   a.length);
+                continue;
+            }
+            if (param.by_reference) {
+                bool is_variable = a.kind == ExprKind::Name && a.variable && !a.variable->is_constant &&
+                                   a.variable->storage != Storage::Result;
+                if (!is_variable || a.variable->type != param.type) {
+                    diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name +
+                                                    " is passed BYREF and must be a " + type_name(param.type) +
+                                                    " variable",
+                                       a.length);
+                }
+            }
+        }
+    }
+
+    Type check_member(Expr& e) {
+        std::string object = fold_case(e.name);
+        if (!is_builtin_object(object)) {
+            if (find_variable(object)) return fail(e, "'" + e.name + "' has no properties; records are not available yet");
+            unknown_name(e.name, e.where, static_cast<uint32_t>(e.name.size()));
+            return Type::None;
+        }
+        const Builtin* b = find_builtin(object + "." + fold_case(e.member), BuiltinForm::Function);
+        if (!b) return fail(e, upper_case(e.name) + " has no property '" + e.member + "'");
+        e.builtin = b;
+        return b->result;
+    }
+
+    Type check_unary(Expr& e) {
+        Type t = check_expr(*e.args[0]);
+        if (t == Type::None) return t;
+        if (t == Type::String) {
+            return fail(e, std::string(e.op == TokenKind::KwNot ? "NOT" : "'-'") + " needs a number, not a string");
+        }
+        if (e.op == TokenKind::Minus) {
+            if (e.args[0]->is_constant) fold(e, -e.args[0]->constant);
+            return is_float(t) ? Type::Extended : Type::Integer;
+        }
+        return Type::Integer;  // NOT gives 1 or 0
+    }
+
+    static bool is_relation(TokenKind op) {
+        return op == TokenKind::Equal || op == TokenKind::NotEqual || op == TokenKind::Less ||
+               op == TokenKind::Greater || op == TokenKind::LessEqual || op == TokenKind::GreaterEqual;
+    }
+
+    static const char* op_text(TokenKind op) {
+        switch (op) {
+            case TokenKind::KwAnd: return "AND";
+            case TokenKind::KwOr: return "OR";
+            case TokenKind::KwXor: return "XOR";
+            case TokenKind::KwMod: return "MOD";
+            default: return token_kind_name(op);
+        }
+    }
+
+    Type check_binary(Expr& e) {
+        Type a = check_expr(*e.args[0]);
+        Type b = check_expr(*e.args[1]);
+        if (a == Type::None || b == Type::None) return Type::None;
+        bool a_text = a == Type::String, b_text = b == Type::String;
+        if (a_text != b_text) {
+            return fail(e, std::string(op_text(e.op)) + " cannot combine a " + (a_text ? "string" : "number") +
+                               " with a " + (b_text ? "string" : "number") +
+                               (a_text ? "; use STR$ to turn the number into text" : ""));
+        }
+        if (is_relation(e.op)) return Type::Integer;
+        if (a_text) {
+            if (e.op == TokenKind::Plus) return Type::String;
+            return fail(e, std::string(op_text(e.op)) + " needs numbers; strings are joined with '+'");
+        }
+        const Expr& l = *e.args[0];
+        const Expr& r = *e.args[1];
+        bool both = l.is_constant && r.is_constant;
+        switch (e.op) {
+            case TokenKind::Plus:
+                if (both) fold(e, l.constant + r.constant);
+                return arithmetic_type(a, b);
+            case TokenKind::Minus:
+                if (both) fold(e, l.constant - r.constant);
+                return arithmetic_type(a, b) == Type::Dword ? Type::Integer : arithmetic_type(a, b);
+            case TokenKind::Star:
+                if (both) fold(e, l.constant * r.constant);
+                return arithmetic_type(a, b);
+            case TokenKind::Slash:
+                if (both && r.constant != 0) fold(e, l.constant / r.constant);
+                return Type::Extended;
+            case TokenKind::Caret: return Type::Extended;
+            case TokenKind::Backslash:
+            case TokenKind::KwMod:
+            case TokenKind::KwAnd:
+            case TokenKind::KwOr:
+            case TokenKind::KwXor: return Type::Integer;
+            default: return Type::None;
+        }
+    }
+
+    // ---- Statements ----
+
+    void check_block(Block& block) {
+        for (auto& stmt : block) check_stmt(*stmt);
+    }
+
+    void expect_number(Expr& e, const std::string& what) {
+        Type t = check_expr(e);
+        if (t == Type::String) diagnostics_.error(e.where, what + " must be a number, not a string", e.length);
+    }
+
+    void check_condition(Expr& e, const char* what) {
+        Type t = check_expr(e);
+        if (t == Type::String) {
+            diagnostics_.error(e.where, std::string("the condition of ") + what +
+                                            " is a string; compare it, for example: s <> \"\"",
+                               e.length);
+        }
+    }
+
+    void check_stmt(Stmt& s) {
+        switch (s.kind) {
+            case StmtKind::Assign: return check_assign(s);
+            case StmtKind::Print:
+                for (PrintItem& item : s.items) {
+                    if (item.value) check_expr(*item.value);
+                }
+                return;
+            case StmtKind::Call: return check_call_statement(s);
+            case StmtKind::If:
+                for (IfBranch& b : s.branches) {
+                    if (b.condition) check_condition(*b.condition, "IF");
+                    check_block(b.body);
+                }
+                return;
+            case StmtKind::While:
+                s.loop_id = next_loop_id_++;
+                check_condition(*s.args[0], "WHILE");
+                return check_loop_body(s);
+            case StmtKind::DoLoop:
+                s.loop_id = next_loop_id_++;
+                if (!s.args.empty()) check_condition(*s.args[0], s.until ? "UNTIL" : "WHILE");
+                return check_loop_body(s);
+            case StmtKind::For: return check_for(s);
+            case StmtKind::Exit: return check_exit(s);
+            case StmtKind::Input: return check_input(s);
+            case StmtKind::End:
+            case StmtKind::Dim:
+            case StmtKind::Label: return;
+            case StmtKind::Const: return;
+        }
+    }
+
+    void check_loop_body(Stmt& s) {
+        loops_.push_back(&s);
+        check_block(s.body);
+        loops_.pop_back();
+    }
+
+    // The variable an assignment, FOR or INPUT writes, or null after an error.
+    Variable* check_target(Expr& target, const char* what) {
+        if (target.kind == ExprKind::Name) {
+            Variable* v = find_variable(fold_case(target.name));
+            if (!v) {
+                if (Procedure* p = find_procedure(fold_case(target.name))) {
+                    diagnostics_.error(target.where, "'" + p->name + "' is a " + (p->is_function ? "FUNCTION" : "SUB") +
+                                                         (p->is_function ? "; its result can be set only inside it" : "; it cannot be assigned"),
+                                       target.length);
+                    return nullptr;
+                }
+                unknown_name(target.name, target.where, target.length);
+                return nullptr;
+            }
+            if (v->is_constant) {
+                diagnostics_.error(target.where, "'" + v->name + "' is a CONST and cannot be changed", target.length);
+                return nullptr;
+            }
+            target.variable = v;
+            target.type = v->type;
+            return v;
+        }
+        check_expr(target);
+        if (target.type != Type::None) {
+            diagnostics_.error(target.where, std::string("this is not a variable; ") + what + " needs a variable",
+                               target.length);
+        }
+        return nullptr;
+    }
+
+    void check_assign(Stmt& s) {
+        Variable* v = check_target(*s.args[0], "an assignment");
+        Type t = check_expr(*s.args[1]);
+        if (!v || t == Type::None) return;
+        if ((v->type == Type::String) != (t == Type::String)) {
+            diagnostics_.error(s.args[1]->where,
+                               "cannot assign a " + std::string(t == Type::String ? "string" : "number") + " to " +
+                                   v->name + ", which is " + type_name(v->type) +
+                                   (t == Type::String ? "" : "; use STR$ to turn the number into text"),
+                               s.args[1]->length);
+        }
+    }
+
+    void check_call_statement(Stmt& s) {
+        std::string key = fold_case(s.name);
+        if (Procedure* p = find_procedure(key)) {
+            s.procedure = p;
+            check_procedure_arguments(s.where, s.length, *p, s.args);
+            return;
+        }
+        const Builtin* b = find_builtin(key, BuiltinForm::Statement);
+        if (!b) {
+            for (auto& a : s.args) check_expr(*a);
+            if (find_builtin(key, BuiltinForm::Function) || find_variable(key)) {
+                diagnostics_.error(s.where, "'" + s.name + "' is a value, not a statement; use it in an expression or assign it",
+                                   s.length);
+                return;
+            }
+            std::string guess = closest_name(s.name, known_names());
+            diagnostics_.error(s.where,
+                               "unknown statement '" + s.name + "'" +
+                                   (guess.empty() ? std::string() : "; did you mean '" + guess + "'?"),
+                               s.length);
+            return;
+        }
+        s.builtin = b;
+        for (auto& a : s.args) check_expr(*a);
+        if (s.args.size() != b->param_count) {
+            diagnostics_.error(s.where, std::string(b->usage) + " takes " + std::to_string(b->param_count) +
+                                            " argument" + (b->param_count == 1 ? "" : "s") + ", not " +
+                                            std::to_string(s.args.size()),
+                               s.length);
+            return;
+        }
+        for (size_t i = 0; i < s.args.size(); ++i) check_builtin_argument(*b, i, *s.args[i]);
+    }
+
+    void check_for(Stmt& s) {
+        s.loop_id = next_loop_id_++;
+        Variable* v = find_variable(fold_case(s.name));
+        if (!v) {
+            unknown_name(s.name, s.name_where, static_cast<uint32_t>(s.name.size()));
+        } else if (v->is_constant || v->storage == Storage::Result || !is_numeric(v->type)) {
+            diagnostics_.error(s.name_where, "the index of FOR must be a numeric variable",
+                               static_cast<uint32_t>(s.name.size()));
+        } else {
+            s.index = v;
+        }
+        const char* parts[] = {"the start of FOR", "the limit of FOR", "the STEP of FOR"};
+        for (size_t i = 0; i < s.args.size(); ++i) expect_number(*s.args[i], parts[i]);
+        check_loop_body(s);
+    }
+
+    void check_exit(Stmt& s) {
+        StmtKind wanted = StmtKind::For;
+        const char* name = "FOR";
+        switch (s.exit_kind) {
+            case ExitKind::For: wanted = StmtKind::For; name = "FOR"; break;
+            case ExitKind::While: wanted = StmtKind::While; name = "WHILE"; break;
+            case ExitKind::Do: wanted = StmtKind::DoLoop; name = "DO"; break;
+            case ExitKind::Sub:
+            case ExitKind::Function: {
+                bool is_function = s.exit_kind == ExitKind::Function;
+                if (!procedure_ || procedure_->is_function != is_function) {
+                    diagnostics_.error(s.where, std::string("EXIT ") + (is_function ? "FUNCTION" : "SUB") +
+                                                    " outside a " + (is_function ? "FUNCTION" : "SUB"),
+                                       s.length);
+                }
+                return;
+            }
+        }
+        for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) {
+            if ((*it)->kind == wanted) {
+                s.exit_target = *it;
+                return;
+            }
+        }
+        diagnostics_.error(s.where, std::string("EXIT ") + name + " outside a " + name + " loop", s.length);
+    }
+
+    void check_input(Stmt& s) {
+        if (s.args[0]) check_expr(*s.args[0]);
+        Variable* v = check_target(*s.args[1], "INPUT");
+        if (v && v->type != Type::String) {
+            diagnostics_.error(s.args[1]->where, "INPUT reads into a STRING variable; '" + v->name + "' is " +
+                                                     type_name(v->type),
+                               s.args[1]->length);
+        }
+    }
+
+    Program& program_;
+    Diagnostics& diagnostics_;
+    Scope globals_;
+    std::map<std::string, Procedure*> procedures_;
+    std::map<Procedure*, Scope> procedure_scopes_;
+    Procedure* procedure_ = nullptr;
+    const Scope* current_scope_ = nullptr;  // while a CONST's value is checked
+    std::vector<Stmt*> loops_;
+    uint32_t next_loop_id_ = 1;
+};
+
+}  // namespace
+
+void check(Program& program, Diagnostics& diagnostics) { Checker(program, diagnostics).run(); }
+
+}  // namespace qxc

@@ -1,0 +1,346 @@
+// Program layout: the main body as the runtime's program_main, one function
+// per SUB and FUNCTION, the variables in static data, the texts and float
+// constants in read-only data.
+#include "codegen.h"
+
+#include <cstring>
+
+#include "emitter.h"
+#include "names.h"
+
+namespace qxc {
+
+namespace {
+
+// Strings start with room for this many bytes, as every compiled program
+// prepares them.
+constexpr int kStringInitialSize = 59;
+
+// Offsets in the runtime's dynamic string record.
+constexpr int kStringData = 0;
+constexpr int kStringCapacity = 16;
+
+std::string assembly_text_literal(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c >= 32 && c < 127) {
+            out += static_cast<char>(c);
+        } else {
+            char buffer[8];
+            snprintf(buffer, sizeof buffer, "\\%03o", c);
+            out += buffer;
+        }
+    }
+    return out + "\"";
+}
+
+std::string symbol_safe(const std::string& name) {
+    std::string out;
+    for (char c : fold_case(name)) out += c == '$' ? std::string("_S") : std::string(1, c);
+    return out;
+}
+
+}  // namespace
+
+std::string generate_assembly(const Program& program, const SourceFile& source, const CodegenOptions& options) {
+    return Emitter(program, source, options).run();
+}
+
+std::string Emitter::run() {
+    main_body();
+    for (const auto& proc : program_.procedures) procedure(*proc);
+    std::string out = "# Compiled by qxc from " + source_.name() + "\n";
+    if (options_.debug_lines) out += "\t.file 1 " + assembly_text_literal(source_.name()) + "\n";
+    out += "\t.text\n";
+    out += functions_;
+    out += helpers_text();
+    out += data_section();
+    out += "\t.section .note.GNU-stack,\"\",@progbits\n";
+    return out;
+}
+
+void Emitter::comment_source_line(Location where) {
+    if (where.line == 0 || where.line == last_line_) return;
+    last_line_ = where.line;
+    std::string_view line = source_.line_text(where.line);
+    std::string shown;
+    for (char c : line) shown += (c == '\t' || (static_cast<unsigned char>(c) >= 32 && c != 127)) ? c : '?';
+    code_ += "# " + std::to_string(where.line) + ": " + shown + "\n";
+    if (options_.debug_lines) code_ += "\t.loc 1 " + std::to_string(where.line) + " " + std::to_string(where.column) + "\n";
+}
+
+int32_t Emitter::frame_slot(uint32_t bytes) {
+    frame_ += (bytes + 15) & ~15u;
+    return -static_cast<int32_t>(frame_);
+}
+
+std::string Emitter::function_text(const std::string& symbol, const std::string& body, uint32_t frame, bool global) {
+    std::string out;
+    if (global) out += "\t.globl " + symbol + "\n";
+    out += "\t.type " + symbol + ", @function\n";
+    out += symbol + ":\n";
+    out += "\tpushq %rbp\n\tmovq %rsp, %rbp\n";
+    if (frame) out += "\tsubq $" + std::to_string(frame) + ", %rsp\n";
+    out += body;
+    out += "\t.size " + symbol + ", .-" + symbol + "\n\n";
+    return out;
+}
+
+// program_main: every string variable prepared in declaration order, then
+// the main body; its result is the exit status.
+void Emitter::main_body() {
+    code_.clear();
+    frame_ = 0;
+    procedure_ = nullptr;
+    for (const auto& v : program_.variables) {
+        if (v->type != Type::String || v->is_constant) continue;
+        if (v->storage != Storage::Global && v->storage != Storage::Static) continue;
+        emit("leaq " + variable_symbol(*v) + "(%rip), %rdi");
+        emit("movl $" + std::to_string(kStringInitialSize) + ", %esi");
+        emit("call string_alloc");
+    }
+    block(program_.main_body);
+    emit("xorl %eax, %eax");
+    emit("leave");
+    emit("ret");
+    functions_ += function_text("program_main", code_, frame_, true);
+}
+
+// A SUB or FUNCTION. Parameters sit in 16-byte slots the caller pushed,
+// the first at 16(%rbp). A FUNCTION's result slot is static; its value from
+// before the call is kept in the frame and put back on return, so a
+// FUNCTION that calls itself does not lose the result its caller is
+// building.
+void Emitter::procedure(const Procedure& proc) {
+    code_.clear();
+    frame_ = 0;
+    procedure_ = &proc;
+    string_copies_.clear();
+    return_label_ = new_label("return");
+    last_line_ = 0;
+    comment_source_line(proc.where);
+
+    int32_t saved_result = 0;
+    if (proc.result) {
+        saved_result = frame_slot(16);
+        std::string slot = variable_symbol(*proc.result);
+        emit("movq " + slot + "(%rip), %rax");
+        emit("movq %rax, " + std::to_string(saved_result) + "(%rbp)");
+        emit("movq " + slot + "+8(%rip), %rax");
+        emit("movq %rax, " + std::to_string(saved_result + 8) + "(%rbp)");
+    }
+    // A STRING passed by value arrives as a text view and becomes a string
+    // of the procedure's own, so assigning to it changes nothing outside.
+    for (const Variable* p : proc.parameter_variables) {
+        if (p->type != Type::String || p->by_reference) continue;
+        int32_t copy = frame_slot(40);
+        string_copies_[p] = copy;
+        for (int i = 0; i < 40; i += 8) emit("movq $0, " + std::to_string(copy + i) + "(%rbp)");
+        emit("movq " + std::to_string(p->frame_offset) + "(%rbp), %rdi");
+        emit("leaq " + std::to_string(copy) + "(%rbp), %rsi");
+        emit("movl " + std::to_string(p->frame_offset + 8) + "(%rbp), %edx");
+        emit("call string_assign");
+    }
+
+    block(proc.body);
+
+    label(return_label_);
+    for (const auto& [p, copy] : string_copies_) {
+        std::string data = std::to_string(copy + kStringData) + "(%rbp)";
+        std::string skip = new_label("released");
+        emit("leaq " + std::to_string(copy) + "(%rbp), %rdi");
+        emit("call string_release");
+        emit("movq " + data + ", %rdi");
+        emit("testq %rdi, %rdi");
+        emit("jz " + skip);
+        emit("movl " + std::to_string(copy + kStringCapacity) + "(%rbp), %esi");
+        emit("call heap_free");
+        label(skip);
+    }
+    if (proc.result) {
+        std::string slot = variable_symbol(*proc.result);
+        switch (proc.result_type) {
+            case Type::String:
+                emit("movq " + slot + "(%rip), %rax");
+                emit("movl " + slot + "+8(%rip), %edx");
+                break;
+            case Type::Single: emit("flds " + slot + "(%rip)"); break;
+            case Type::Double: emit("fldl " + slot + "(%rip)"); break;
+            case Type::Extended: emit("fldt " + slot + "(%rip)"); break;
+            case Type::Byte: emit("movzbl " + slot + "(%rip), %eax"); break;
+            case Type::Short: emit("movswl " + slot + "(%rip), %eax"); break;
+            case Type::Word: emit("movzwl " + slot + "(%rip), %eax"); break;
+            default: emit("movl " + slot + "(%rip), %eax"); break;
+        }
+        emit("movq " + std::to_string(saved_result) + "(%rbp), %rcx");
+        emit("movq %rcx, " + slot + "(%rip)");
+        emit("movq " + std::to_string(saved_result + 8) + "(%rbp), %rcx");
+        emit("movq %rcx, " + slot + "+8(%rip)");
+    }
+    emit("leave");
+    emit("ret");
+    functions_ += function_text(procedure_symbol(proc), code_, frame_, false);
+    procedure_ = nullptr;
+}
+
+std::string Emitter::variable_symbol(const Variable& v) const {
+    std::string owner = v.owner ? symbol_safe(v.owner->name) + "." : "";
+    const char* prefix = v.storage == Storage::Result ? "qx_result." : "qx_var.";
+    return prefix + owner + symbol_safe(v.name);
+}
+
+std::string Emitter::procedure_symbol(const Procedure& p) const {
+    return (p.is_function ? "qx_function." : "qx_sub.") + symbol_safe(p.name);
+}
+
+std::string Emitter::string_label(const std::string& text) {
+    auto it = strings_.find(text);
+    if (it != strings_.end()) return it->second;
+    std::string name = ".Ltext" + std::to_string(strings_.size());
+    strings_.emplace(text, name);
+    return name;
+}
+
+std::string Emitter::float_label(long double value) {
+    for (const auto& [name, v] : floats_) {
+        if (std::memcmp(&v, &value, 10) == 0) return name;
+    }
+    std::string name = ".Lfloat" + std::to_string(floats_.size());
+    floats_.emplace_back(name, value);
+    return name;
+}
+
+std::string Emitter::data_section() {
+    std::string out = "\t.section .rodata\n";
+    for (const auto& [text, name] : strings_) {
+        out += name + ":\n\t.ascii " + assembly_text_literal(text) + "\n\t.byte 0\n";
+    }
+    out += "\t.balign 16\n";
+    for (const auto& [name, value] : floats_) {
+        unsigned char bytes[10];
+        std::memcpy(bytes, &value, 10);
+        out += name + ":\n\t.byte ";
+        for (int i = 0; i < 10; ++i) out += std::to_string(bytes[i]) + (i < 9 ? "," : "\n");
+        out += "\t.balign 16\n";
+    }
+    out += "\t.bss\n\t.balign 16\n";
+    out += "qx_cell:\n\t.zero 16\n";
+    for (const auto& v : program_.variables) {
+        if (v->is_constant || v->storage == Storage::Parameter) continue;
+        uint32_t size = v->storage == Storage::Result ? 16 : storage_size(v->type);
+        std::string symbol = variable_symbol(*v);
+        out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", " + std::to_string(size) +
+               "\n" + symbol + ":\n\t.zero " + std::to_string((size + 15) & ~15u) + "\n";
+    }
+    return out;
+}
+
+// Small routines the generated code calls, written out only when used.
+std::string Emitter::helpers_text() {
+    std::string out;
+    if (needs_concat_) {
+        // a + b for texts: %rdi/%esi and %rdx/%ecx in, the joined text in a
+        // runtime temporary out.
+        out += R"(	.type qx_concat, @function
+qx_concat:
+	pushq %rbx
+	pushq %r12
+	pushq %r13
+	pushq %r14
+	pushq %r15
+	movq %rdi, %r12
+	movl %esi, %r13d
+	movq %rdx, %r14
+	movl %ecx, %r15d
+	call temp_string
+	movq %rax, %rbx
+	movq %rax, %rdi
+	leal (%r13,%r15), %esi
+	call string_alloc
+	movq %r12, %rdi
+	movq %rbx, %rsi
+	movl %r13d, %edx
+	call string_append
+	movq %r14, %rdi
+	movq %rbx, %rsi
+	movl %r15d, %edx
+	call string_append
+	popq %r15
+	popq %r14
+	popq %r13
+	popq %r12
+	popq %rbx
+	ret
+	.size qx_concat, .-qx_concat
+
+)";
+    }
+    if (needs_power_) {
+        // x ^ y with x in st(0) and y in st(1); leaves x ^ y alone in their
+        // place. A negative x takes an integral y (its sign follows y's
+        // parity); otherwise the result is not a number.
+        out += R"(	.type qx_power, @function
+qx_power:
+	fldz
+	fucomip %st(2), %st
+	jp 1f
+	je 7f
+1:	fldz
+	fucomip %st(1), %st
+	jp 3f
+	je 5f
+	jb 3f
+	fld %st(1)
+	frndint
+	fucomip %st(2), %st
+	jne 3f
+	jp 3f
+	fld %st(1)
+	fistpq qx_cell+8(%rip)
+	fabs
+	call 2f
+	testb $1, qx_cell+8(%rip)
+	jz 4f
+	fchs
+	ret
+2:	fyl2x
+	fld %st(0)
+	frndint
+	fxch
+	fsub %st(1), %st
+	f2xm1
+	fld1
+	faddp
+	fscale
+	fstp %st(1)
+	ret
+3:	call 2b
+4:	ret
+5:	fstp %st(0)
+	fldz
+	fucomip %st(1), %st
+	jb 6f
+	fstp %st(0)
+	fldz
+	fld1
+	fdiv %st(1), %st
+	fstp %st(1)
+	ret
+6:	fstp %st(0)
+	fldz
+	ret
+7:	fstp %st(0)
+	fstp %st(0)
+	fld1
+	ret
+	.size qx_power, .-qx_power
+
+)";
+    }
+    return out;
+}
+
+}  // namespace qxc

@@ -1,0 +1,555 @@
+// Expressions: numbers onto the x87 stack, texts into %rax/%edx, and
+// conditions as jumps.
+#include <cmath>
+#include <cstring>
+
+#include "emitter.h"
+
+namespace qxc {
+namespace {
+
+// Offsets in the runtime's dynamic string record.
+constexpr int kStringLength = 12;
+
+const char* cell = "qx_cell(%rip)";
+
+bool is_relation(TokenKind op) {
+    return op == TokenKind::Equal || op == TokenKind::NotEqual || op == TokenKind::Less ||
+           op == TokenKind::Greater || op == TokenKind::LessEqual || op == TokenKind::GreaterEqual;
+}
+
+// c = sign(right - left): the jump taken when the relation holds, and when
+// it fails.
+RelationJumps relation_jumps(TokenKind op) {
+    switch (op) {
+        case TokenKind::Equal: return {"je", "jne"};
+        case TokenKind::NotEqual: return {"jne", "je"};
+        case TokenKind::Less: return {"jg", "jle"};
+        case TokenKind::Greater: return {"jl", "jge"};
+        case TokenKind::LessEqual: return {"jge", "jl"};
+        default: return {"jle", "jg"};  // >=
+    }
+}
+
+std::string offset(int32_t base, int32_t extra) { return std::to_string(base + extra); }
+
+}  // namespace
+
+std::string Emitter::address(const Variable& v, int32_t extra) {
+    switch (v.storage) {
+        case Storage::Global:
+        case Storage::Static:
+        case Storage::Result: {
+            std::string symbol = variable_symbol(v);
+            return extra ? symbol + "+" + std::to_string(extra) + "(%rip)" : symbol + "(%rip)";
+        }
+        case Storage::Parameter:
+            if (v.by_reference) {
+                emit("movq " + std::to_string(v.frame_offset) + "(%rbp), %r11");
+                return std::to_string(extra) + "(%r11)";
+            }
+            if (auto it = string_copies_.find(&v); it != string_copies_.end()) {
+                return offset(it->second, extra) + "(%rbp)";
+            }
+            return offset(v.frame_offset, extra) + "(%rbp)";
+    }
+    return "";
+}
+
+// Operands that load with no call and no spill: the right operand of an
+// operator can then go straight onto the x87 stack above the left one.
+bool Emitter::is_simple(const Expr& e) const {
+    if (e.is_constant) return true;
+    return e.kind == ExprKind::Name && e.variable && is_numeric(e.type);
+}
+
+void Emitter::push_x87() {
+    emit("subq $16, %rsp");
+    emit("fstpt (%rsp)");
+    depth_ += 16;
+}
+
+void Emitter::pop_x87() {
+    emit("fldt (%rsp)");
+    emit("addq $16, %rsp");
+    depth_ -= 16;
+}
+
+void Emitter::load_constant(long double value) {
+    if (value == 0 && !std::signbit(value)) return emit("fldz");
+    if (value == 1) return emit("fld1");
+    if (value == std::nearbyint(value) && value >= -2147483648.0L && value <= 2147483647.0L) {
+        emit("movl $" + std::to_string(static_cast<int32_t>(value)) + ", " + cell);
+        emit(std::string("fildl ") + cell);
+        return;
+    }
+    emit("fldt " + float_label(value) + "(%rip)");
+}
+
+void Emitter::load_variable(const Variable& v) {
+    std::string at = address(v);
+    switch (v.type) {
+        case Type::Byte:
+            emit("movzbl " + at + ", %eax");
+            emit(std::string("movl %eax, ") + cell);
+            emit(std::string("fildl ") + cell);
+            break;
+        case Type::Word:
+            emit("movzwl " + at + ", %eax");
+            emit(std::string("movl %eax, ") + cell);
+            emit(std::string("fildl ") + cell);
+            break;
+        case Type::Short: emit("filds " + at); break;
+        case Type::Integer: emit("fildl " + at); break;
+        case Type::Dword:
+            emit("movl " + at + ", %eax");
+            emit(std::string("movq %rax, ") + cell);
+            emit(std::string("fildq ") + cell);
+            break;
+        case Type::Single: emit("flds " + at); break;
+        case Type::Double: emit("fldl " + at); break;
+        case Type::Extended: emit("fldt " + at); break;
+        default: break;
+    }
+}
+
+// Integers are stored rounded to nearest (the x87's own rounding) and
+// wrap to their width.
+void Emitter::store_number_at(Type type, const std::string& at) {
+    switch (type) {
+        case Type::Single: emit("fstps " + at); return;
+        case Type::Double: emit("fstpl " + at); return;
+        case Type::Extended: emit("fstpt " + at); return;
+        default: break;
+    }
+    emit(std::string("fistpq ") + cell);
+    emit(std::string("movq ") + cell + ", %rax");
+    switch (type) {
+        case Type::Byte: emit("movb %al, " + at); break;
+        case Type::Short:
+        case Type::Word: emit("movw %ax, " + at); break;
+        default: emit("movl %eax, " + at); break;
+    }
+}
+
+void Emitter::store_number(const Variable& v) { store_number_at(v.type, address(v)); }
+
+void Emitter::store_text(const Variable& v) {
+    if (v.storage == Storage::Result) {
+        emit("movq %rax, " + address(v));
+        emit("movl %edx, " + address(v, 8));
+        return;
+    }
+    emit("movq %rax, %rdi");
+    emit("leaq " + address(v) + ", %rsi");
+    emit("call string_assign");
+}
+
+void Emitter::eax_to_x87(Type type) {
+    if (type == Type::Dword) {
+        emit("movl %eax, %eax");
+        emit(std::string("movq %rax, ") + cell);
+        emit(std::string("fildq ") + cell);
+    } else {
+        emit(std::string("movl %eax, ") + cell);
+        emit(std::string("fildl ") + cell);
+    }
+}
+
+void Emitter::integer(const Expr& e) {
+    if (e.kind == ExprKind::Name && e.variable && !e.is_constant) {
+        const Variable& v = *e.variable;
+        switch (v.type) {
+            case Type::Byte: emit("movzbl " + address(v) + ", %eax"); return;
+            case Type::Short: emit("movswq " + address(v) + ", %rax"); return;
+            case Type::Word: emit("movzwl " + address(v) + ", %eax"); return;
+            case Type::Integer: emit("movslq " + address(v) + ", %rax"); return;
+            case Type::Dword: emit("movl " + address(v) + ", %eax"); return;
+            default: break;
+        }
+    }
+    if (e.is_constant && e.constant == std::nearbyint(e.constant) && std::fabs(e.constant) < 9.2e18L) {
+        int64_t value = static_cast<int64_t>(e.constant);
+        bool small = value >= INT32_MIN && value <= INT32_MAX;
+        emit(std::string(small ? "movq $" : "movabsq $") + std::to_string(value) + ", %rax");
+        return;
+    }
+    number(e);
+    emit(std::string("fistpq ") + cell);
+    emit(std::string("movq ") + cell + ", %rax");
+}
+
+void Emitter::number(const Expr& e) {
+    if (e.is_constant) return load_constant(e.constant);
+    switch (e.kind) {
+        case ExprKind::Name:
+            if (e.variable) return load_variable(*e.variable);
+            break;
+        case ExprKind::Call:
+        case ExprKind::Member:
+            if (e.procedure) {
+                call_procedure(*e.procedure, e.args);
+                if (!is_float(e.type)) eax_to_x87(e.type);
+                return;
+            }
+            if (e.builtin) {
+                if (e.builtin->special != Special::None) return special_builtin(e);
+                call_builtin(*e.builtin, e.args);
+                if (!is_float(e.type)) eax_to_x87(e.type);
+                return;
+            }
+            break;
+        case ExprKind::Unary:
+            if (e.op == TokenKind::Minus) {
+                number(*e.args[0]);
+                emit("fchs");
+                return;
+            }
+            // NOT: 1 for a zero operand, 0 for any other (a NaN included).
+            number(*e.args[0]);
+            emit("fldz");
+            emit("fucomip %st(1), %st");
+            emit("fstp %st(0)");
+            emit("sete %al");
+            emit("setnp %cl");
+            emit("andb %cl, %al");
+            emit("movzbl %al, %eax");
+            eax_to_x87(Type::Integer);
+            return;
+        case ExprKind::Binary:
+            if (is_relation(e.op)) {
+                RelationJumps jumps = compare(e);
+                std::string set = std::string("set") + (jumps.when_true + 1);
+                emit("testl %eax, %eax");
+                emit(set + " %al");
+                emit("movzbl %al, %eax");
+                eax_to_x87(Type::Integer);
+                return;
+            }
+            return binary_number(e);
+        default: break;
+    }
+    emit("fldz");  // not reached for a checked program
+}
+
+// Leaves left on st(0) and right on st(1), then combines them.
+void Emitter::binary_number(const Expr& e) {
+    const Expr& left = *e.args[0];
+    const Expr& right = *e.args[1];
+    number(left);
+    if (is_simple(right)) {
+        number(right);
+        emit("fxch");
+    } else {
+        push_x87();
+        number(right);
+        pop_x87();
+    }
+    auto round_both = [&] {
+        emit("frndint");
+        emit("fxch");
+        emit("frndint");
+        emit("fxch");
+    };
+    auto bitwise = [&](const char* instruction) {
+        emit(std::string("fistpq ") + cell);
+        emit(std::string("movq ") + cell + ", %rax");
+        emit(std::string("fistpq ") + cell);
+        emit(std::string("movq ") + cell + ", %rcx");
+        emit(std::string(instruction) + " %rcx, %rax");
+        emit(std::string("movq %rax, ") + cell);
+        emit(std::string("fildq ") + cell);
+    };
+    switch (e.op) {
+        case TokenKind::Plus: emit("fadd %st(1), %st"); break;
+        case TokenKind::Minus: emit("fsub %st(1), %st"); break;
+        case TokenKind::Star: emit("fmul %st(1), %st"); break;
+        case TokenKind::Slash: emit("fdiv %st(1), %st"); break;
+        case TokenKind::Backslash:
+            // Both operands rounded, the quotient cut toward zero.
+            round_both();
+            emit("fdiv %st(1), %st");
+            emit("fstp %st(1)");
+            emit(std::string("fisttpq ") + cell);
+            emit(std::string("fildq ") + cell);
+            return;
+        case TokenKind::KwMod: {
+            // Both operands rounded; the remainder has the dividend's sign.
+            round_both();
+            std::string again = new_label("remainder");
+            label(again);
+            emit("fprem");
+            emit("fnstsw %ax");
+            emit("testw $0x400, %ax");
+            emit("jnz " + again);
+            break;
+        }
+        case TokenKind::Caret:
+            needs_power_ = true;
+            emit("call qx_power");
+            return;
+        case TokenKind::KwAnd: return bitwise("andq");
+        case TokenKind::KwOr: return bitwise("orq");
+        case TokenKind::KwXor: return bitwise("xorq");
+        default: break;
+    }
+    emit("fstp %st(1)");
+}
+
+RelationJumps Emitter::compare(const Expr& e) {
+    const Expr& left = *e.args[0];
+    const Expr& right = *e.args[1];
+    if (left.type == Type::String) {
+        // compare_text(right, left) gives the same sign as the numbers' compare.
+        text(left);
+        emit("subq $16, %rsp");
+        depth_ += 16;
+        emit("movq %rax, (%rsp)");
+        emit("movl %edx, 8(%rsp)");
+        text(right);
+        emit("movq %rax, %rdi");
+        emit("movl %edx, %esi");
+        emit("movq (%rsp), %rdx");
+        emit("movl 8(%rsp), %ecx");
+        emit("addq $16, %rsp");
+        depth_ -= 16;
+        emit("call compare_text");
+    } else {
+        // compare_numbers(left, right): left loaded first, both in memory.
+        emit("subq $32, %rsp");
+        depth_ += 32;
+        number(left);
+        emit("fstpt (%rsp)");
+        number(right);
+        emit("fstpt 16(%rsp)");
+        emit("call compare_numbers");
+        emit("addq $32, %rsp");
+        depth_ -= 32;
+    }
+    return relation_jumps(e.op);
+}
+
+void Emitter::branch(const Expr& e, bool when, const std::string& target) {
+    if (e.kind == ExprKind::Unary && e.op == TokenKind::KwNot) return branch(*e.args[0], !when, target);
+    if (e.kind == ExprKind::Binary && is_relation(e.op)) {
+        RelationJumps jumps = compare(e);
+        emit("testl %eax, %eax");
+        emit(std::string(when ? jumps.when_true : jumps.when_false) + " " + target);
+        return;
+    }
+    // Any other number: true when it is not zero (a NaN is not zero).
+    number(e);
+    emit("fldz");
+    emit("fucomip %st(1), %st");
+    emit("fstp %st(0)");
+    if (when) {
+        emit("jne " + target);
+        emit("jp " + target);
+    } else {
+        std::string skip = new_label("nonzero");
+        emit("jp " + skip);
+        emit("je " + target);
+        label(skip);
+    }
+}
+
+void Emitter::text(const Expr& e) {
+    switch (e.kind) {
+        case ExprKind::StringLiteral:
+            emit("leaq " + string_label(e.name) + "(%rip), %rax");
+            emit("movl $" + std::to_string(e.name.size()) + ", %edx");
+            return;
+        case ExprKind::Name:
+            if (e.variable) {
+                const Variable& v = *e.variable;
+                if (v.is_constant) {
+                    emit("leaq " + string_label(v.text_constant) + "(%rip), %rax");
+                    emit("movl $" + std::to_string(v.text_constant.size()) + ", %edx");
+                } else if (v.storage == Storage::Result) {
+                    emit("movq " + address(v) + ", %rax");
+                    emit("movl " + address(v, 8) + ", %edx");
+                } else {
+                    std::string at = address(v);
+                    emit("movq " + at + ", %rax");
+                    emit("movl " + address(v, kStringLength) + ", %edx");
+                }
+                return;
+            }
+            break;
+        case ExprKind::Call:
+        case ExprKind::Member:
+            if (e.procedure) return call_procedure(*e.procedure, e.args);
+            if (e.builtin) {
+                if (e.builtin->special != Special::None) return special_builtin(e);
+                return call_builtin(*e.builtin, e.args);
+            }
+            break;
+        case ExprKind::Binary: {
+            // a + b: joined by the helper into a runtime temporary.
+            needs_concat_ = true;
+            text(*e.args[0]);
+            emit("subq $16, %rsp");
+            depth_ += 16;
+            emit("movq %rax, (%rsp)");
+            emit("movl %edx, 8(%rsp)");
+            text(*e.args[1]);
+            emit("movl %edx, %ecx");
+            emit("movq %rax, %rdx");
+            emit("movq (%rsp), %rdi");
+            emit("movl 8(%rsp), %esi");
+            emit("addq $16, %rsp");
+            depth_ -= 16;
+            emit("call qx_concat");
+            return;
+        }
+        default: break;
+    }
+    emit("xorl %eax, %eax");  // not reached for a checked program
+    emit("xorl %edx, %edx");
+}
+
+// A number's own text: unsigned and signed integers and floats each by
+// their conversion.
+void Emitter::text_of_number(const Expr& e) {
+    if (is_float(e.type)) {
+        number(e);
+        emit("subq $16, %rsp");
+        emit("fstpt (%rsp)");
+        emit("call float_text");
+        emit("addq $16, %rsp");
+        return;
+    }
+    integer(e);
+    emit("movl %eax, %edi");
+    emit(is_unsigned(e.type) ? "call unsigned_text" : "call signed_text");
+}
+
+void Emitter::special_builtin(const Expr& e) {
+    switch (e.builtin->special) {
+        case Special::Str: return text_of_number(*e.args[0]);
+        case Special::Len:
+            text(*e.args[0]);
+            emit("movl %edx, %eax");
+            eax_to_x87(Type::Integer);
+            return;
+        case Special::Asc: {
+            std::string empty = new_label("empty");
+            text(*e.args[0]);
+            emit("movl %edx, %ecx");
+            emit("xorl %edx, %edx");
+            emit("testl %ecx, %ecx");
+            emit("jle " + empty);
+            emit("movzbl (%rax), %edx");
+            label(empty);
+            emit("movl %edx, %eax");
+            eax_to_x87(Type::Integer);
+            return;
+        }
+        case Special::Pi: emit("fldpi"); return;
+        case Special::Space:
+            integer(*e.args[0]);
+            emit("movl %eax, %esi");
+            emit("leaq " + string_label(" ") + "(%rip), %rdi");
+            emit("call string_of_char");
+            return;
+        case Special::None: return;
+    }
+}
+
+// Each argument is computed in source order into a 16-byte slot; then the
+// integer and text arguments move to their registers and the floats to the
+// bottom of the stack, in the order the operation takes them.
+void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
+    int32_t n = static_cast<int32_t>(args.size());
+    int32_t floats = 0;
+    for (int32_t i = 0; i < n; ++i) floats += b.params[i] == ArgKind::Float;
+    if (n == 0) {
+        emit(std::string("call ") + b.runtime);
+        return;
+    }
+    int32_t area = 16 * (n + floats);
+    emit("subq $" + std::to_string(area) + ", %rsp");
+    depth_ += area;
+    int32_t base = 16 * floats;  // the slots sit above the float arguments
+    for (int32_t i = 0; i < n; ++i) {
+        const Expr& a = *args[i];
+        std::string slot = std::to_string(base + 16 * i) + "(%rsp)";
+        switch (b.params[i]) {
+            case ArgKind::Float:
+                number(a);
+                emit("fstpt " + slot);
+                break;
+            case ArgKind::Text:
+            case ArgKind::TextData:
+                text(a);
+                emit("movq %rax, " + slot);
+                emit("movl %edx, " + std::to_string(base + 16 * i + 8) + "(%rsp)");
+                break;
+            default:
+                integer(a);
+                emit("movq %rax, " + slot);
+                break;
+        }
+    }
+    static const char* const kRegisters64[] = {"%rdi", "%rsi", "%rdx", "%rcx", "%r8", "%r9"};
+    static const char* const kRegisters32[] = {"%edi", "%esi", "%edx", "%ecx", "%r8d", "%r9d"};
+    int reg = 0;
+    int32_t memory = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        int32_t i = b.call_order[k];
+        int32_t at = base + 16 * i;
+        switch (b.params[i]) {
+            case ArgKind::Float:
+                emit("fldt " + std::to_string(at) + "(%rsp)");
+                emit("fstpt " + std::to_string(memory) + "(%rsp)");
+                memory += 16;
+                break;
+            case ArgKind::Text:
+                emit("movq " + std::to_string(at) + "(%rsp), " + kRegisters64[reg++]);
+                emit("movl " + std::to_string(at + 8) + "(%rsp), " + kRegisters32[reg++]);
+                break;
+            case ArgKind::TextData:
+                emit("movq " + std::to_string(at) + "(%rsp), " + kRegisters64[reg++]);
+                break;
+            default:
+                emit("movl " + std::to_string(at) + "(%rsp), " + kRegisters32[reg++]);
+                break;
+        }
+    }
+    emit(std::string("call ") + b.runtime);
+    emit("addq $" + std::to_string(area) + ", %rsp");
+    depth_ -= area;
+}
+
+// A SUB or FUNCTION call: each argument into its 16-byte slot, the first
+// at the lowest address; BYREF arguments as addresses.
+void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& args) {
+    int32_t area = 16 * static_cast<int32_t>(args.size());
+    if (area) {
+        emit("subq $" + std::to_string(area) + ", %rsp");
+        depth_ += area;
+    }
+    for (size_t i = 0; i < args.size(); ++i) {
+        const Parameter& param = p.parameters[i];
+        const Expr& a = *args[i];
+        std::string slot = std::to_string(16 * i) + "(%rsp)";
+        if (param.by_reference) {
+            emit("leaq " + address(*a.variable) + ", %rax");
+            emit("movq %rax, " + slot);
+        } else if (param.type == Type::String) {
+            text(a);
+            emit("movq %rax, " + slot);
+            emit("movl %edx, " + std::to_string(16 * i + 8) + "(%rsp)");
+        } else {
+            number(a);
+            store_number_at(param.type, slot);
+        }
+    }
+    emit("call " + procedure_symbol(p));
+    if (area) {
+        emit("addq $" + std::to_string(area) + ", %rsp");
+        depth_ -= area;
+    }
+}
+
+}  // namespace qxc

@@ -1,0 +1,350 @@
+// Statements, and the three forms of FOR loop.
+#include "emitter.h"
+
+namespace qxc {
+namespace {
+
+// The width suffix and register of an integer variable's own size.
+struct IntegerWidth {
+    const char* suffix;
+    const char* eax;
+};
+
+IntegerWidth width_of(Type t) {
+    switch (t) {
+        case Type::Byte: return {"b", "%al"};
+        case Type::Short:
+        case Type::Word: return {"w", "%ax"};
+        default: return {"l", "%eax"};
+    }
+}
+
+// The instruction that loads an integer variable widened to 32 bits.
+const char* widening_load(Type t) {
+    switch (t) {
+        case Type::Byte: return "movzbl";
+        case Type::Short: return "movswl";
+        case Type::Word: return "movzwl";
+        default: return "movl";
+    }
+}
+
+// The same, widened to 64 bits.
+const char* widening_load64(Type t) {
+    switch (t) {
+        case Type::Byte: return "movzbq";
+        case Type::Short: return "movswq";
+        case Type::Word: return "movzwq";
+        case Type::Integer: return "movslq";
+        default: return "movl";  // a DWORD: writing %ecx clears the upper half
+    }
+}
+
+}  // namespace
+
+void Emitter::block(const Block& body) {
+    for (const auto& s : body) statement(*s);
+}
+
+void Emitter::statement(const Stmt& s) {
+    if (s.kind != StmtKind::Dim && s.kind != StmtKind::Const) comment_source_line(s.where);
+    switch (s.kind) {
+        case StmtKind::Assign: return assign(s);
+        case StmtKind::Print: return print(s);
+        case StmtKind::Call: return call_statement(s);
+        case StmtKind::If: return if_statement(s);
+        case StmtKind::While: return while_statement(s);
+        case StmtKind::DoLoop: return do_statement(s);
+        case StmtKind::For: return for_statement(s);
+        case StmtKind::Exit: return exit_statement(s);
+        case StmtKind::Input: return input_statement(s);
+        case StmtKind::End:
+            emit("xorl %edi, %edi");
+            emit("call exit_process");
+            return;
+        case StmtKind::Dim:
+        case StmtKind::Const:
+        case StmtKind::Label: return;
+    }
+}
+
+void Emitter::assign(const Stmt& s) {
+    const Variable& target = *s.args[0]->variable;
+    const Expr& value = *s.args[1];
+    if (target.type == Type::String) {
+        text(value);
+        store_text(target);
+    } else {
+        number(value);
+        store_number(target);
+    }
+}
+
+void Emitter::print_number(const Expr& e) {
+    text_of_number(e);
+    emit("movq %rax, %rdi");
+    emit("movl %edx, %esi");
+    emit("call print_text");
+}
+
+// PRINT: each item by itself; ',' prints a tab; a line end unless the
+// statement ends with ';' or ','.
+void Emitter::print(const Stmt& s) {
+    bool line_end = true;
+    for (const PrintItem& item : s.items) {
+        if (item.value) {
+            if (item.value->type == Type::String) {
+                text(*item.value);
+                emit("movq %rax, %rdi");
+                emit("movl %edx, %esi");
+                emit("call print_text");
+            } else {
+                print_number(*item.value);
+            }
+        }
+        if (item.separator == TokenKind::Comma) {
+            emit("movq tab_text(%rip), %rdi");
+            emit("movl tab_text+8(%rip), %esi");
+            emit("call print_text");
+        }
+        line_end = item.separator == TokenKind::Invalid;
+    }
+    if (line_end) emit("call print_newline");
+}
+
+void Emitter::call_statement(const Stmt& s) {
+    if (s.procedure) return call_procedure(*s.procedure, s.args);
+    if (s.builtin) call_builtin(*s.builtin, s.args);
+}
+
+void Emitter::if_statement(const Stmt& s) {
+    std::string end = new_label("endif");
+    for (const IfBranch& b : s.branches) {
+        std::string next = new_label("else");
+        if (b.condition) branch(*b.condition, false, next);
+        block(b.body);
+        emit("jmp " + end);
+        label(next);
+    }
+    label(end);
+}
+
+// WHILE tests before each pass.
+void Emitter::while_statement(const Stmt& s) {
+    std::string id = std::to_string(s.loop_id);
+    std::string test = ".Lwhile" + id + "_test";
+    std::string end = ".Lwhile" + id + "_end";
+    loop_ends_[&s] = end;
+    label(test);
+    branch(*s.args[0], false, end);
+    block(s.body);
+    emit("jmp " + test);
+    label(end);
+}
+
+void Emitter::do_statement(const Stmt& s) {
+    std::string id = std::to_string(s.loop_id);
+    std::string top = ".Ldo" + id + "_top";
+    std::string end = ".Ldo" + id + "_end";
+    loop_ends_[&s] = end;
+    label(top);
+    if (!s.args.empty() && s.test_at_top) branch(*s.args[0], s.until, end);
+    block(s.body);
+    if (!s.args.empty() && !s.test_at_top) {
+        branch(*s.args[0], !s.until, top);
+    } else {
+        emit("jmp " + top);
+    }
+    label(end);
+}
+
+void Emitter::exit_statement(const Stmt& s) {
+    if (s.exit_kind == ExitKind::Sub || s.exit_kind == ExitKind::Function) {
+        emit("jmp " + return_label_);
+        return;
+    }
+    emit("jmp " + loop_ends_[s.exit_target]);
+}
+
+void Emitter::input_statement(const Stmt& s) {
+    if (s.args[0]) {
+        text(*s.args[0]);
+        emit("movq %rax, %rdi");
+        emit("movl %edx, %esi");
+        emit("call print_text");
+    }
+    emit("leaq " + address(*s.args[1]->variable) + ", %rdi");
+    emit("call line_input");
+}
+
+void Emitter::for_statement(const Stmt& s) {
+    loop_ends_[&s] = ".Lfor" + std::to_string(s.loop_id) + "_end";
+    if (is_float(s.index->type)) return for_float(s);
+    if (s.has_step) return for_stepped(s);
+    for_counted(s);
+}
+
+// Integer index, default step: the index and a hidden down-counter of
+// limit - start, both in memory; each pass adds 1 to one and takes 1 from
+// the other. The limit is not looked at again.
+void Emitter::for_counted(const Stmt& s) {
+    const Variable& index = *s.index;
+    std::string id = std::to_string(s.loop_id);
+    std::string body = ".Lfor" + id + "_body";
+    std::string end = ".Lfor" + id + "_end";
+    int32_t counter = frame_slot(8);
+    std::string counter_at = std::to_string(counter) + "(%rbp)";
+
+    number(*s.args[0]);
+    push_x87();
+    integer(*s.args[1]);
+    emit("movq %rax, " + counter_at);  // the limit, for a moment
+    pop_x87();
+    store_number(index);
+    // The start as stored, widened; no pass when the limit is below it.
+    // The counter counts passes left beyond this one, so it runs out by a
+    // borrow and a range of any width gets every pass.
+    emit(std::string(widening_load64(index.type)) + " " + address(index) +
+         (index.type == Type::Dword ? ", %ecx" : ", %rcx"));
+    emit("movq " + counter_at + ", %rax");
+    emit("cmpq %rcx, %rax");
+    emit("jl " + end);
+    emit("subq %rcx, %rax");
+    emit("movl %eax, " + counter_at);
+    label(body);
+    block(s.body);
+    IntegerWidth w = width_of(index.type);
+    emit(std::string("add") + w.suffix + " $1, " + address(index));
+    emit("subl $1, " + counter_at);
+    emit("jnc " + body);
+    label(end);
+}
+
+// Integer index with STEP: the limit and the step in a hidden loop record
+// of two 10-byte slots; the test compares the limit with the index in
+// memory, the way the step's sign asks.
+void Emitter::for_stepped(const Stmt& s) {
+    const Variable& index = *s.index;
+    std::string id = std::to_string(s.loop_id);
+    std::string body = ".Lfor" + id + "_body";
+    std::string test = ".Lfor" + id + "_test";
+    std::string end = ".Lfor" + id + "_end";
+    int32_t record = frame_slot(20);
+    std::string limit_at = std::to_string(record) + "(%rbp)";
+    std::string step_at = std::to_string(record + 10) + "(%rbp)";
+
+    number(*s.args[0]);
+    push_x87();
+    integer(*s.args[1]);
+    emit("movl %eax, " + limit_at);
+    integer(*s.args[2]);
+    emit("movl %eax, " + step_at);
+    pop_x87();
+    store_number(index);
+    emit("jmp " + test);
+    label(body);
+    block(s.body);
+    IntegerWidth w = width_of(index.type);
+    emit("movl " + step_at + ", %eax");
+    emit(std::string("add") + w.suffix + " " + w.eax + ", " + address(index));
+    label(test);
+    emit("movl " + limit_at + ", %eax");
+    std::string compare_with;
+    if (index.type == Type::Integer || index.type == Type::Dword) {
+        compare_with = address(index);
+    } else {
+        emit(std::string(widening_load(index.type)) + " " + address(index) + ", %ecx");
+        compare_with = "%ecx";
+    }
+    bool is_unsigned_index = is_unsigned(index.type);
+    const char* up = is_unsigned_index ? "jae " : "jge ";     // limit >= index
+    const char* down = is_unsigned_index ? "jbe " : "jle ";   // limit <= index
+    const Expr& step = *s.args[2];
+    if (step.is_constant) {
+        emit("cmpl " + compare_with + ", %eax");
+        emit(std::string(step.constant < 0 ? down : up) + body);
+    } else {
+        std::string downward = new_label("for_down");
+        emit("cmpl $0, " + step_at);
+        emit("js " + downward);
+        emit("movl " + limit_at + ", %eax");
+        emit("cmpl " + compare_with + ", %eax");
+        emit(std::string(up) + body);
+        emit("jmp " + end);
+        label(downward);
+        emit("movl " + limit_at + ", %eax");
+        emit("cmpl " + compare_with + ", %eax");
+        emit(std::string(down) + body);
+    }
+    label(end);
+}
+
+// Float index: the limit and step as extended floats in the loop record;
+// each pass re-initialises the x87, adds the step to the index in extended
+// precision, stores the sum rounded to the index's type and keeps it for
+// the runtime compare against the limit.
+void Emitter::for_float(const Stmt& s) {
+    const Variable& index = *s.index;
+    std::string id = std::to_string(s.loop_id);
+    std::string body = ".Lfor" + id + "_body";
+    std::string test = ".Lfor" + id + "_test";
+    std::string end = ".Lfor" + id + "_end";
+    int32_t record = frame_slot(20);
+    std::string limit_at = std::to_string(record) + "(%rbp)";
+    std::string step_at = std::to_string(record + 10) + "(%rbp)";
+    auto store_keep = [&] {
+        switch (index.type) {
+            case Type::Single: emit("fsts " + address(index)); break;
+            case Type::Double: emit("fstl " + address(index)); break;
+            default:
+                emit("fld %st(0)");
+                emit("fstpt " + address(index));
+                break;
+        }
+    };
+
+    number(*s.args[0]);
+    push_x87();
+    number(*s.args[1]);
+    emit("fstpt " + limit_at);
+    if (s.has_step) number(*s.args[2]);
+    else emit("fld1");
+    emit("fstpt " + step_at);
+    pop_x87();
+    store_keep();
+    emit("jmp " + test);
+    label(body);
+    block(s.body);
+    emit("fwait");
+    emit("fninit");
+    emit("fldt " + step_at);
+    load_variable(index);
+    emit("faddp");
+    store_keep();
+    label(test);
+    emit("fldt " + limit_at);
+    emit("subq $32, %rsp");
+    emit("fstpt 16(%rsp)");
+    emit("fstpt (%rsp)");
+    emit("call compare_numbers");
+    emit("addq $32, %rsp");
+    bool constant_step = !s.has_step || s.args[2]->is_constant;
+    bool negative = s.has_step && s.args[2]->is_constant && s.args[2]->constant < 0;
+    if (constant_step) {
+        emit("testl %eax, %eax");
+        emit((negative ? "jle " : "jns ") + body);
+    } else {
+        std::string downward = new_label("for_down");
+        emit("testb $0x80, " + std::to_string(record + 19) + "(%rbp)");
+        emit("jnz " + downward);
+        emit("testl %eax, %eax");
+        emit("jns " + body);
+        emit("jmp " + end);
+        label(downward);
+        emit("testl %eax, %eax");
+        emit("jle " + body);
+    }
+    label(end);
+}
+
+}  // namespace qxc

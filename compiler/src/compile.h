@@ -1,0 +1,23 @@
+// The front end and code generator as one call: source text in, assembly
+// or located diagnostics out. The driver and the tests both go through it.
+#ifndef QXC_COMPILE_H
+#define QXC_COMPILE_H
+
+#include <string>
+
+#include "codegen.h"
+
+namespace qxc {
+
+struct CompileResult {
+    bool ok = false;
+    std::string assembly;     // when ok
+    std::string diagnostics;  // rendered messages, when not ok
+    size_t error_count = 0;
+};
+
+CompileResult compile_source(const std::string& file_name, const std::string& text, const CodegenOptions& options = {});
+
+}  // namespace qxc
+
+#endif

@@ -1,0 +1,120 @@
+// The code generator's state, shared by its three files: program layout
+// and procedures (codegen.cpp), statements (codegen_statements.cpp) and
+// expressions (codegen_expressions.cpp).
+#ifndef QXC_EMITTER_H
+#define QXC_EMITTER_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "builtins.h"
+#include "codegen.h"
+
+namespace qxc {
+
+// Relation results come from the runtime compare as c = sign(right - left).
+// These are the jumps taken when a relation holds, and when it fails.
+struct RelationJumps {
+    const char* when_true;
+    const char* when_false;
+};
+
+class Emitter {
+public:
+    Emitter(const Program& program, const SourceFile& source, const CodegenOptions& options)
+        : program_(program), source_(source), options_(options) {}
+
+    std::string run();
+
+private:
+    // ---- Output ----
+    void emit(const std::string& line) { code_ += "\t" + line + "\n"; }
+    void label(const std::string& name) { code_ += name + ":\n"; }
+    std::string new_label(const std::string& what) { return ".L" + what + std::to_string(++label_count_); }
+    void comment_source_line(Location where);
+
+    // ---- Layout (codegen.cpp) ----
+    void main_body();
+    void procedure(const Procedure& proc);
+    std::string function_text(const std::string& symbol, const std::string& body, uint32_t frame, bool global);
+    int32_t frame_slot(uint32_t bytes);
+    std::string data_section();
+    std::string helpers_text();
+    std::string variable_symbol(const Variable& v) const;
+    std::string procedure_symbol(const Procedure& p) const;
+    std::string string_label(const std::string& text);
+    std::string float_label(long double value);
+
+    // ---- Statements (codegen_statements.cpp) ----
+    void block(const Block& body);
+    void statement(const Stmt& s);
+    void assign(const Stmt& s);
+    void print(const Stmt& s);
+    void call_statement(const Stmt& s);
+    void if_statement(const Stmt& s);
+    void while_statement(const Stmt& s);
+    void do_statement(const Stmt& s);
+    void for_statement(const Stmt& s);
+    void for_counted(const Stmt& s);
+    void for_stepped(const Stmt& s);
+    void for_float(const Stmt& s);
+    void exit_statement(const Stmt& s);
+    void input_statement(const Stmt& s);
+
+    // ---- Expressions (codegen_expressions.cpp) ----
+    // A numeric value onto the x87 stack.
+    void number(const Expr& e);
+    // A text view into %rax and %edx.
+    void text(const Expr& e);
+    // A number rounded to a 64-bit integer in %rax (its low half in %eax).
+    void integer(const Expr& e);
+    // Jumps to target when the condition's truth equals when.
+    void branch(const Expr& e, bool when, const std::string& target);
+    // c = sign(right - left) of a relation into %eax; the jumps for its operator.
+    RelationJumps compare(const Expr& e);
+
+    void load_constant(long double value);
+    void load_variable(const Variable& v);
+    void store_number(const Variable& v);              // pops the x87 top into v
+    void store_number_at(Type type, const std::string& address);
+    void store_text(const Variable& v);                // the view in %rax/%edx into v
+    void push_x87();                                    // x87 top to a stack slot
+    void pop_x87();                                     // a stack slot back onto the x87
+    void eax_to_x87(Type type);                         // an integer result onto the x87
+    void binary_number(const Expr& e);
+    void call_builtin(const Builtin& b, const std::vector<ExprPtr>& args);
+    void call_procedure(const Procedure& p, const std::vector<ExprPtr>& args);
+    void special_builtin(const Expr& e);
+    void print_number(const Expr& e);
+    void text_of_number(const Expr& e);
+
+    // The address of a variable's storage, plus extra bytes; for a BYREF
+    // parameter this first loads the address into %r11.
+    std::string address(const Variable& v, int32_t extra = 0);
+    bool is_simple(const Expr& e) const;
+
+    const Program& program_;
+    const SourceFile& source_;
+    const CodegenOptions& options_;
+
+    std::string code_;                       // the function being written
+    std::string functions_;                  // every finished function
+    uint32_t label_count_ = 0;
+    int32_t depth_ = 0;                      // bytes the stack machine has pushed
+    uint32_t frame_ = 0;                     // bytes of the current frame below %rbp
+    const Procedure* procedure_ = nullptr;   // null in the main body
+    std::string return_label_;
+    uint32_t last_line_ = 0;
+
+    std::map<std::string, std::string> strings_;  // text -> label
+    std::vector<std::pair<std::string, long double>> floats_;
+    std::map<const Variable*, int32_t> string_copies_;  // BYVAL STRING parameter -> its frame copy
+    std::map<const Stmt*, std::string> loop_ends_;
+    bool needs_concat_ = false;
+    bool needs_power_ = false;
+};
+
+}  // namespace qxc
+
+#endif

@@ -1,0 +1,321 @@
+#include "lexer.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include "names.h"
+
+namespace qxc {
+namespace {
+
+struct Keyword {
+    const char* spelling;
+    TokenKind kind;
+    const char* upper;
+};
+
+constexpr Keyword kKeywords[] = {
+    {"and", TokenKind::KwAnd, "AND"},         {"as", TokenKind::KwAs, "AS"},         {"byref", TokenKind::KwByref, "BYREF"},
+    {"byval", TokenKind::KwByval, "BYVAL"},     {"call", TokenKind::KwCall, "CALL"},     {"case", TokenKind::KwCase, "CASE"},
+    {"const", TokenKind::KwConst, "CONST"},     {"data", TokenKind::KwData, "DATA"},     {"dim", TokenKind::KwDim, "DIM"},
+    {"do", TokenKind::KwDo, "DO"},           {"else", TokenKind::KwElse, "ELSE"},     {"elseif", TokenKind::KwElseif, "ELSEIF"},
+    {"end", TokenKind::KwEnd, "END"},         {"exit", TokenKind::KwExit, "EXIT"},     {"for", TokenKind::KwFor, "FOR"},
+    {"function", TokenKind::KwFunction, "FUNCTION"}, {"if", TokenKind::KwIf, "IF"},       {"input", TokenKind::KwInput, "INPUT"},
+    {"let", TokenKind::KwLet, "LET"},         {"loop", TokenKind::KwLoop, "LOOP"},     {"mod", TokenKind::KwMod, "MOD"},
+    {"next", TokenKind::KwNext, "NEXT"},       {"not", TokenKind::KwNot, "NOT"},       {"or", TokenKind::KwOr, "OR"},
+    {"preserve", TokenKind::KwPreserve, "PRESERVE"}, {"print", TokenKind::KwPrint, "PRINT"}, {"redim", TokenKind::KwRedim, "REDIM"},
+    {"restore", TokenKind::KwRestore, "RESTORE"}, {"read", TokenKind::KwRead, "READ"},     {"select", TokenKind::KwSelect, "SELECT"},
+    {"shared", TokenKind::KwShared, "SHARED"},   {"step", TokenKind::KwStep, "STEP"},     {"sub", TokenKind::KwSub, "SUB"},
+    {"then", TokenKind::KwThen, "THEN"},       {"to", TokenKind::KwTo, "TO"},         {"type", TokenKind::KwType, "TYPE"},
+    {"until", TokenKind::KwUntil, "UNTIL"},     {"wend", TokenKind::KwWend, "WEND"},     {"while", TokenKind::KwWhile, "WHILE"},
+    {"xor", TokenKind::KwXor, "XOR"},
+};
+
+bool is_name_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_name_char(char c) { return is_name_start(c) || is_digit(c); }
+bool is_hex_digit(char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+class Lexer {
+public:
+    Lexer(const SourceFile& source, Diagnostics& diagnostics)
+        : text_(source.text()), diagnostics_(diagnostics) {}
+
+    std::vector<Token> run() {
+        while (pos_ < text_.size()) next_token();
+        if (tokens_.empty() || tokens_.back().kind != TokenKind::EndOfLine) add(TokenKind::EndOfLine, here(), 0);
+        add(TokenKind::EndOfFile, here(), 0);
+        return std::move(tokens_);
+    }
+
+private:
+    Location here() const { return Location{line_, static_cast<uint32_t>(pos_ - line_start_ + 1), static_cast<uint32_t>(pos_)}; }
+
+    Token& add(TokenKind kind, Location where, size_t length) {
+        Token t;
+        t.kind = kind;
+        t.where = where;
+        t.length = static_cast<uint32_t>(length);
+        t.text = std::string(text_.substr(where.offset, length));
+        tokens_.push_back(std::move(t));
+        return tokens_.back();
+    }
+
+    void new_line() {
+        ++line_;
+        line_start_ = pos_;
+    }
+
+    void skip_to_line_end() {
+        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+    }
+
+    void next_token() {
+        char c = text_[pos_];
+        Location at = here();
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            ++pos_;
+            return;
+        }
+        if (c == '\n') {
+            ++pos_;
+            add(TokenKind::EndOfLine, at, 0);
+            new_line();
+            return;
+        }
+        if (c == '\'') {
+            skip_to_line_end();
+            return;
+        }
+        if (c == '_' && line_continues()) return;
+        if (is_name_start(c)) return name(at);
+        if (is_digit(c) || (c == '.' && pos_ + 1 < text_.size() && is_digit(text_[pos_ + 1]))) return number(at);
+        if (c == '&') return hex(at);
+        if (c == '"') return string(at);
+        operator_token(at);
+    }
+
+    // A '_' followed by only blanks and an optional comment up to the line
+    // end joins the next line to this one.
+    bool line_continues() {
+        size_t p = pos_ + 1;
+        while (p < text_.size() && (text_[p] == ' ' || text_[p] == '\t' || text_[p] == '\r')) ++p;
+        if (p < text_.size() && text_[p] == '\'') {
+            while (p < text_.size() && text_[p] != '\n') ++p;
+        }
+        if (p < text_.size() && text_[p] != '\n') return false;
+        pos_ = p;
+        if (pos_ < text_.size()) {
+            ++pos_;
+            new_line();
+        }
+        return true;
+    }
+
+    void name(Location at) {
+        size_t start = pos_;
+        while (pos_ < text_.size() && is_name_char(text_[pos_])) ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '$') ++pos_;
+        std::string_view spelling = text_.substr(start, pos_ - start);
+        std::string lower = fold_case(spelling);
+        if (lower == "rem") {
+            skip_to_line_end();
+            return;
+        }
+        for (const Keyword& k : kKeywords) {
+            if (lower == k.spelling) {
+                add(k.kind, at, pos_ - start);
+                return;
+            }
+        }
+        add(TokenKind::Identifier, at, pos_ - start);
+    }
+
+    void number(Location at) {
+        size_t start = pos_;
+        bool is_float = false;
+        while (pos_ < text_.size() && is_digit(text_[pos_])) ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '.') {
+            is_float = true;
+            ++pos_;
+            while (pos_ < text_.size() && is_digit(text_[pos_])) ++pos_;
+        }
+        if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+            size_t p = pos_ + 1;
+            if (p < text_.size() && (text_[p] == '+' || text_[p] == '-')) ++p;
+            if (p < text_.size() && is_digit(text_[p])) {
+                is_float = true;
+                pos_ = p;
+                while (pos_ < text_.size() && is_digit(text_[pos_])) ++pos_;
+            }
+        }
+        std::string spelling(text_.substr(start, pos_ - start));
+        if (!is_float) {
+            // Integers too large for 64 bits are kept as floats.
+            uint64_t value = 0;
+            bool fits = true;
+            for (char d : spelling) {
+                uint64_t digit = static_cast<uint64_t>(d - '0');
+                if (value > (UINT64_MAX - digit) / 10) {
+                    fits = false;
+                    break;
+                }
+                value = value * 10 + digit;
+            }
+            if (fits) {
+                add(TokenKind::IntegerLiteral, at, spelling.size()).integer = value;
+                return;
+            }
+        }
+        Token& t = add(TokenKind::FloatLiteral, at, spelling.size());
+        t.number = std::strtold(spelling.c_str(), nullptr);
+    }
+
+    // &H1F: a hexadecimal integer of at most 16 digits.
+    void hex(Location at) {
+        size_t start = pos_;
+        if (pos_ + 1 < text_.size() && (text_[pos_ + 1] == 'h' || text_[pos_ + 1] == 'H')) {
+            pos_ += 2;
+            size_t digits = pos_;
+            uint64_t value = 0;
+            while (pos_ < text_.size() && is_hex_digit(text_[pos_])) {
+                char d = text_[pos_];
+                int v = is_digit(d) ? d - '0' : (d | 0x20) - 'a' + 10;
+                value = (value << 4) | static_cast<uint64_t>(v);
+                ++pos_;
+            }
+            size_t count = pos_ - digits;
+            if (count == 0 || count > 16) {
+                diagnostics_.error(at, count == 0 ? "expected hexadecimal digits after &H"
+                                                  : "hexadecimal literal has more than 16 digits",
+                                   static_cast<uint32_t>(pos_ - start));
+                add(TokenKind::Invalid, at, pos_ - start);
+                return;
+            }
+            add(TokenKind::IntegerLiteral, at, pos_ - start).integer = value;
+            return;
+        }
+        ++pos_;
+        diagnostics_.error(at, "unexpected character '&' (hexadecimal literals are written &H1F)");
+        add(TokenKind::Invalid, at, 1);
+    }
+
+    // "text": no escapes; "" inside stands for one quote.
+    void string(Location at) {
+        size_t start = pos_;
+        ++pos_;
+        std::string contents;
+        while (true) {
+            if (pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == '\r') {
+                diagnostics_.error(at, "this string has no closing quote; add \" before the line end",
+                                   static_cast<uint32_t>(pos_ - start));
+                add(TokenKind::Invalid, at, pos_ - start);
+                return;
+            }
+            char c = text_[pos_++];
+            if (c == '"') {
+                if (pos_ < text_.size() && text_[pos_] == '"') {
+                    contents += '"';
+                    ++pos_;
+                    continue;
+                }
+                break;
+            }
+            contents += c;
+        }
+        Token& t = add(TokenKind::StringLiteral, at, pos_ - start);
+        t.text = std::move(contents);
+    }
+
+    void operator_token(Location at) {
+        char c = text_[pos_];
+        char n = pos_ + 1 < text_.size() ? text_[pos_ + 1] : '\0';
+        TokenKind kind;
+        size_t length = 1;
+        switch (c) {
+            case '(': kind = TokenKind::LeftParen; break;
+            case ')': kind = TokenKind::RightParen; break;
+            case ',': kind = TokenKind::Comma; break;
+            case ';': kind = TokenKind::Semicolon; break;
+            case ':': kind = TokenKind::Colon; break;
+            case '.': kind = TokenKind::Dot; break;
+            case '+': kind = TokenKind::Plus; break;
+            case '-': kind = TokenKind::Minus; break;
+            case '*': kind = TokenKind::Star; break;
+            case '/': kind = TokenKind::Slash; break;
+            case '\\': kind = TokenKind::Backslash; break;
+            case '^': kind = TokenKind::Caret; break;
+            case '=': kind = TokenKind::Equal; break;
+            case '<':
+                if (n == '>') kind = TokenKind::NotEqual, length = 2;
+                else if (n == '=') kind = TokenKind::LessEqual, length = 2;
+                else kind = TokenKind::Less;
+                break;
+            case '>':
+                if (n == '=') kind = TokenKind::GreaterEqual, length = 2;
+                else kind = TokenKind::Greater;
+                break;
+            default: {
+                unsigned char byte = static_cast<unsigned char>(c);
+                std::string shown = byte >= 32 && byte < 127 ? std::string("'") + c + "'"
+                                                             : "byte " + std::to_string(byte);
+                diagnostics_.error(at, "unexpected character " + shown + " in the program text");
+                ++pos_;
+                add(TokenKind::Invalid, at, 1);
+                return;
+            }
+        }
+        pos_ += length;
+        add(kind, at, length);
+    }
+
+    std::string_view text_;
+    Diagnostics& diagnostics_;
+    std::vector<Token> tokens_;
+    size_t pos_ = 0;
+    uint32_t line_ = 1;
+    size_t line_start_ = 0;
+};
+
+}  // namespace
+
+std::vector<Token> tokenize(const SourceFile& source, Diagnostics& diagnostics) {
+    return Lexer(source, diagnostics).run();
+}
+
+const char* token_kind_name(TokenKind kind) {
+    switch (kind) {
+        case TokenKind::EndOfFile: return "the end of the file";
+        case TokenKind::EndOfLine: return "the end of the line";
+        case TokenKind::Colon: return "':'";
+        case TokenKind::Identifier: return "a name";
+        case TokenKind::IntegerLiteral: return "a number";
+        case TokenKind::FloatLiteral: return "a number";
+        case TokenKind::StringLiteral: return "a string";
+        case TokenKind::LeftParen: return "'('";
+        case TokenKind::RightParen: return "')'";
+        case TokenKind::Comma: return "','";
+        case TokenKind::Semicolon: return "';'";
+        case TokenKind::Dot: return "'.'";
+        case TokenKind::Plus: return "'+'";
+        case TokenKind::Minus: return "'-'";
+        case TokenKind::Star: return "'*'";
+        case TokenKind::Slash: return "'/'";
+        case TokenKind::Backslash: return "'\\'";
+        case TokenKind::Caret: return "'^'";
+        case TokenKind::Equal: return "'='";
+        case TokenKind::NotEqual: return "'<>'";
+        case TokenKind::Less: return "'<'";
+        case TokenKind::Greater: return "'>'";
+        case TokenKind::LessEqual: return "'<='";
+        case TokenKind::GreaterEqual: return "'>='";
+        case TokenKind::Invalid: return "an invalid character";
+        default: break;
+    }
+    for (const Keyword& k : kKeywords) {
+        if (k.kind == kind) return k.upper;
+    }
+    return "a token";
+}
+
+}  // namespace qxc

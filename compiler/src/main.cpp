@@ -1,0 +1,172 @@
+// qxc: the Quelbrix compiler driver.
+//   qxc prog.bas            writes the executable prog
+//   qxc -o FILE prog.bas    writes FILE
+//   qxc -S prog.bas         writes the assembly prog.s instead
+//   qxc -g prog.bas         adds BASIC line information for debuggers
+//   qxc run prog.bas [args] compiles to a temporary file and runs it
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compile.h"
+#include "toolchain.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: qxc [-o FILE] [-S] [-g] FILE.bas\n"
+    "       qxc run [-g] FILE.bas [ARGUMENTS...]\n"
+    "Compiles a Quelbrix program into a static x86-64 executable.\n"
+    "  -o FILE  name of the output (default: the source name without .bas)\n"
+    "  -S       write the assembly instead of an executable\n"
+    "  -g       add the BASIC source lines for debuggers\n";
+
+struct Options {
+    std::string input;
+    std::string output;
+    bool assembly_only = false;
+    bool debug = false;
+    bool run = false;
+    std::vector<std::string> run_arguments;
+};
+
+int usage_error(const std::string& message) {
+    std::fprintf(stderr, "qxc: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+bool read_file(const std::string& path, std::string& text) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+std::string default_output(const std::string& input, bool assembly) {
+    std::string base = input;
+    size_t slash = base.rfind('/');
+    size_t dot = base.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) base = base.substr(0, dot);
+    if (assembly) return base + ".s";
+    return base == input ? base + ".out" : base;
+}
+
+// Parses the command line; returns 0 to go on, otherwise the exit status.
+int parse_options(int argc, char** argv, Options& options) {
+    int i = 1;
+    if (i < argc && std::string(argv[i]) == "run") {
+        options.run = true;
+        ++i;
+    }
+    for (; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (!options.input.empty() && options.run) {
+            options.run_arguments.push_back(arg);
+        } else if (arg == "-h" || arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return -1;
+        } else if (arg == "-o" && !options.run) {
+            if (++i >= argc) return usage_error("-o needs a file name");
+            options.output = argv[i];
+        } else if (arg == "-S" && !options.run) {
+            options.assembly_only = true;
+        } else if (arg == "-g") {
+            options.debug = true;
+        } else if (!arg.empty() && arg[0] == '-') {
+            return usage_error("unknown option " + arg);
+        } else if (options.input.empty()) {
+            options.input = arg;
+        } else {
+            return usage_error("only one source file at a time");
+        }
+    }
+    if (options.input.empty()) return usage_error("no source file given");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (int status = parse_options(argc, argv, options)) return status < 0 ? 0 : status;
+
+    std::string text;
+    if (!read_file(options.input, text)) {
+        std::fprintf(stderr, "qxc: cannot read %s\n", options.input.c_str());
+        return 1;
+    }
+    qxc::CodegenOptions codegen;
+    codegen.debug_lines = options.debug;
+    qxc::CompileResult result = qxc::compile_source(options.input, text, codegen);
+    if (!result.ok) {
+        std::fputs(result.diagnostics.c_str(), stderr);
+        std::fprintf(stderr, "%zu error%s\n", result.error_count, result.error_count == 1 ? "" : "s");
+        return 1;
+    }
+
+    if (options.assembly_only) {
+        std::string output = options.output.empty() ? default_output(options.input, true) : options.output;
+        std::ofstream out(output, std::ios::binary);
+        out << result.assembly;
+        if (!out.flush()) {
+            std::fprintf(stderr, "qxc: cannot write %s\n", output.c_str());
+            return 1;
+        }
+        return 0;
+    }
+
+    qxc::RuntimeArchives archives;
+    std::string searched;
+    if (!qxc::find_runtime(archives, searched)) {
+        std::fprintf(stderr, "qxc: cannot find the runtime archives (looked in %s)\n", searched.c_str());
+        return 1;
+    }
+
+    std::string output = options.output;
+    std::string temporary_dir;
+    if (options.run) {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qxc-run-XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (!mkdtemp(name.data())) {
+            std::fprintf(stderr, "qxc: cannot create a temporary directory\n");
+            return 1;
+        }
+        temporary_dir = name.data();
+        std::string base = default_output(options.input, false);
+        size_t slash = base.rfind('/');
+        output = temporary_dir + "/" + (slash == std::string::npos ? base : base.substr(slash + 1));
+    } else if (output.empty()) {
+        output = default_output(options.input, false);
+    }
+
+    std::string error;
+    if (!qxc::assemble_and_link(result.assembly, output, archives, options.debug, error)) {
+        std::fprintf(stderr, "qxc: %s\n", error.c_str());
+        if (!temporary_dir.empty()) rmdir(temporary_dir.c_str());
+        return 1;
+    }
+    if (!options.run) return 0;
+
+    std::vector<std::string> command = {output};
+    command.insert(command.end(), options.run_arguments.begin(), options.run_arguments.end());
+    int status = qxc::run_program(command);
+    unlink(output.c_str());
+    rmdir(temporary_dir.c_str());
+    if (status < 0) {
+        std::fprintf(stderr, "qxc: cannot run the compiled program\n");
+        return 1;
+    }
+    return status;
+}

@@ -1,0 +1,848 @@
+#include "parser.h"
+
+#include <string>
+
+#include "names.h"
+
+namespace qxc {
+namespace {
+
+// Deeper nesting than this is reported rather than followed, so no input
+// can exhaust the compiler's own stack.
+constexpr int kMaxDepth = 200;
+
+// Thrown out of a statement after its error has been reported; the parser
+// resumes at the next line.
+struct SyntaxError {};
+
+// What ends the block being parsed.
+enum class BlockEnd { TopLevel, Procedure, If, While, Do, For };
+
+class Parser {
+public:
+    Parser(const std::vector<Token>& tokens, Diagnostics& diagnostics)
+        : tokens_(tokens), diagnostics_(diagnostics) {}
+
+    // program -> { line } EOF ; SUB and FUNCTION only at the top level
+    Program run() {
+        Program program;
+        program_ = &program;
+        program.main_body = block(BlockEnd::TopLevel, Location{});
+        return program;
+    }
+
+private:
+    // ---- Token access ----
+
+    const Token& peek(size_t ahead = 0) const {
+        size_t i = pos_ + ahead;
+        return i < tokens_.size() ? tokens_[i] : tokens_.back();
+    }
+    bool at(TokenKind kind) const { return peek().kind == kind; }
+    const Token& advance() {
+        const Token& t = peek();
+        if (pos_ + 1 < tokens_.size()) ++pos_;
+        return t;
+    }
+    bool accept(TokenKind kind) {
+        if (!at(kind)) return false;
+        advance();
+        return true;
+    }
+    bool at_statement_end() const {
+        return at(TokenKind::EndOfLine) || at(TokenKind::Colon) || at(TokenKind::EndOfFile) ||
+               (single_line_if_ > 0 && at(TokenKind::KwElse));
+    }
+
+    [[noreturn]] void fail(const Token& t, const std::string& message) {
+        diagnostics_.error(t.where, message, t.length ? t.length : 1);
+        throw SyntaxError{};
+    }
+
+    std::string found(const Token& t) const {
+        switch (t.kind) {
+            case TokenKind::Identifier: return "'" + t.text + "'";
+            case TokenKind::IntegerLiteral:
+            case TokenKind::FloatLiteral: return "the number " + t.text;
+            case TokenKind::StringLiteral: return "a string";
+            default: return token_kind_name(t.kind);
+        }
+    }
+
+    const Token& expect(TokenKind kind, const std::string& what) {
+        if (!at(kind)) fail(peek(), "expected " + what + ", found " + found(peek()));
+        return advance();
+    }
+
+    void skip_line() {
+        while (!at(TokenKind::EndOfLine) && !at(TokenKind::EndOfFile)) advance();
+    }
+
+    void end_statement() {
+        if (!at_statement_end()) fail(peek(), "expected the end of the statement, found " + found(peek()));
+    }
+
+    // ---- Blocks ----
+
+    bool at_end_of(TokenKind kind) const { return at(TokenKind::KwEnd) && peek(1).kind == kind; }
+
+    // Whether the current token closes a block of the given kind.
+    bool closes(BlockEnd end) const {
+        switch (end) {
+            case BlockEnd::TopLevel: return false;
+            case BlockEnd::Procedure: return at_end_of(TokenKind::KwSub) || at_end_of(TokenKind::KwFunction);
+            case BlockEnd::If: return at(TokenKind::KwElse) || at(TokenKind::KwElseif) || at_end_of(TokenKind::KwIf);
+            case BlockEnd::While: return at(TokenKind::KwWend);
+            case BlockEnd::Do: return at(TokenKind::KwLoop);
+            case BlockEnd::For: return at(TokenKind::KwNext);
+        }
+        return false;
+    }
+
+    static const char* block_name(BlockEnd end) {
+        switch (end) {
+            case BlockEnd::If: return "IF";
+            case BlockEnd::While: return "WHILE";
+            case BlockEnd::Do: return "DO";
+            case BlockEnd::For: return "FOR";
+            default: return "SUB";
+        }
+    }
+
+    static const char* block_closer(BlockEnd end) {
+        switch (end) {
+            case BlockEnd::If: return "END IF";
+            case BlockEnd::While: return "WEND";
+            case BlockEnd::Do: return "LOOP";
+            case BlockEnd::For: return "NEXT";
+            default: return "END SUB";
+        }
+    }
+
+    // block -> { [label] [statement { ':' statement }] EOL }
+    // Stops before the token that closes it; at the end of the file a block
+    // other than the top level is reported as unclosed.
+    Block block(BlockEnd end, Location opened) {
+        Block body;
+        if (++depth_ > kMaxDepth) {
+            --depth_;
+            diagnostics_.error(peek().where, "blocks are nested too deeply");
+            while (!at(TokenKind::EndOfFile)) advance();
+            return body;
+        }
+        while (true) {
+            if (accept(TokenKind::EndOfLine) || accept(TokenKind::Colon)) continue;
+            if (at(TokenKind::EndOfFile)) {
+                if (end == BlockEnd::Procedure) {
+                    diagnostics_.error_with_note(peek().where, std::string("missing END ") + procedure_kind_ +
+                                                 "; add it after the last statement of the procedure",
+                                                 opened, std::string("the ") + procedure_kind_ + " starts here");
+                } else if (end != BlockEnd::TopLevel) {
+                    diagnostics_.error_with_note(
+                        peek().where,
+                        std::string("missing ") + block_closer(end) + "; this " + block_name(end) +
+                            " is never closed",
+                        opened, std::string("the ") + block_name(end) + " starts here");
+                }
+                break;
+            }
+            if (closes(end)) break;
+            statement_line(body, end);
+        }
+        --depth_;
+        return body;
+    }
+
+    // One line's statements (or the rest of a line after a label). Errors
+    // are reported and the rest of the line is skipped.
+    void statement_line(Block& body, BlockEnd end) {
+        try {
+            if (at(TokenKind::Identifier) && peek(1).kind == TokenKind::Colon && starts_line()) {
+                auto label = make_stmt(StmtKind::Label, peek());
+                label->name = advance().text;
+                advance();
+                body.push_back(std::move(label));
+                return;
+            }
+            stray_closer(end);
+            body.push_back(statement());
+            if (!at_statement_end()) fail(peek(), "expected the end of the statement, found " + found(peek()));
+        } catch (const SyntaxError&) {
+            skip_line();
+        }
+    }
+
+    bool starts_line() const {
+        return pos_ == 0 || tokens_[pos_ - 1].kind == TokenKind::EndOfLine;
+    }
+
+    // A closer that belongs to no open block, like WEND without WHILE.
+    void stray_closer(BlockEnd end) {
+        const Token& t = peek();
+        auto stray = [&](const char* closer, const char* opener) {
+            fail(t, std::string(closer) + " without " + opener);
+        };
+        if (t.kind == TokenKind::KwWend) stray("WEND", "WHILE");
+        if (t.kind == TokenKind::KwNext) stray("NEXT", "FOR");
+        if (t.kind == TokenKind::KwLoop) stray("LOOP", "DO");
+        if (t.kind == TokenKind::KwElse || t.kind == TokenKind::KwElseif) stray(t.kind == TokenKind::KwElse ? "ELSE" : "ELSEIF", "IF");
+        if (t.kind == TokenKind::KwEnd) {
+            TokenKind k = peek(1).kind;
+            if (k == TokenKind::KwIf) stray("END IF", "IF");
+            if ((k == TokenKind::KwSub || k == TokenKind::KwFunction) && end != BlockEnd::Procedure)
+                stray(k == TokenKind::KwSub ? "END SUB" : "END FUNCTION", k == TokenKind::KwSub ? "SUB" : "FUNCTION");
+        }
+    }
+
+    StmtPtr make_stmt(StmtKind kind, const Token& t) {
+        auto s = std::make_unique<Stmt>();
+        s->kind = kind;
+        s->where = t.where;
+        s->length = t.length ? t.length : 1;
+        return s;
+    }
+
+    // ---- Statements ----
+
+    StmtPtr statement() {
+        const Token& t = peek();
+        switch (t.kind) {
+            case TokenKind::KwDim: return dim_statement();
+            case TokenKind::KwConst: return const_statement();
+            case TokenKind::KwSub:
+            case TokenKind::KwFunction: return procedure();
+            case TokenKind::KwIf: return if_statement();
+            case TokenKind::KwWhile: return while_statement();
+            case TokenKind::KwDo: return do_statement();
+            case TokenKind::KwFor: return for_statement();
+            case TokenKind::KwExit: return exit_statement();
+            case TokenKind::KwPrint: return print_statement();
+            case TokenKind::KwInput: return input_statement();
+            case TokenKind::KwCall: {
+                advance();
+                if (!at(TokenKind::Identifier)) fail(peek(), "expected the name of a SUB after CALL, found " + found(peek()));
+                return call_statement();
+            }
+            case TokenKind::KwLet: {
+                advance();
+                if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable after LET, found " + found(peek()));
+                return assignment();
+            }
+            case TokenKind::KwEnd: {
+                auto s = make_stmt(StmtKind::End, advance());
+                return s;
+            }
+            case TokenKind::Identifier: return identifier_statement();
+            case TokenKind::KwData:
+            case TokenKind::KwRead:
+            case TokenKind::KwRestore:
+            case TokenKind::KwRedim:
+            case TokenKind::KwType:
+            case TokenKind::KwSelect:
+                fail(t, std::string(token_kind_name(t.kind)) + " is not available yet in this version of qxc");
+            case TokenKind::Invalid: throw SyntaxError{};  // already reported by the lexer
+            default:
+                fail(t, "expected a statement, found " + found(t));
+        }
+    }
+
+    // identifier_statement -> assignment | call_statement
+    StmtPtr identifier_statement() {
+        TokenKind next = peek(1).kind;
+        if (next == TokenKind::Equal) return assignment();
+        if (next == TokenKind::Dot && peek(2).kind == TokenKind::Identifier && peek(3).kind == TokenKind::Equal)
+            return assignment();
+        if (next == TokenKind::LeftParen) {
+            size_t close = matching_paren(pos_ + 1);
+            if (close < tokens_.size() && tokens_[close + 1].kind == TokenKind::Equal) return assignment();
+        }
+        return call_statement();
+    }
+
+    // The index of the ')' that matches the '(' at open, or the size of
+    // the token list when the line has none.
+    size_t matching_paren(size_t open) const {
+        int level = 0;
+        for (size_t i = open; i < tokens_.size(); ++i) {
+            TokenKind k = tokens_[i].kind;
+            if (k == TokenKind::LeftParen) ++level;
+            if (k == TokenKind::RightParen && --level == 0) return i;
+            if (k == TokenKind::EndOfLine || k == TokenKind::EndOfFile) break;
+        }
+        return tokens_.size();
+    }
+
+    // assignment -> target '=' expression
+    StmtPtr assignment() {
+        auto s = make_stmt(StmtKind::Assign, peek());
+        ExprPtr target = postfix(primary_name());
+        s->length = target->length;
+        expect(TokenKind::Equal, "'=' in the assignment");
+        s->args.push_back(std::move(target));
+        s->args.push_back(expression());
+        return s;
+    }
+
+    // call_statement -> name [ '.' name ] ( '(' [args] ')' | [args] )
+    StmtPtr call_statement() {
+        auto s = make_stmt(StmtKind::Call, peek());
+        const Token& name = advance();
+        s->name = name.text;
+        s->name_where = name.where;
+        s->length = name.length;
+        if (accept(TokenKind::Dot)) {
+            const Token& member = expect(TokenKind::Identifier, "a property or method name after '.'");
+            s->name += "." + member.text;
+            s->length = member.where.offset + member.length - name.where.offset;
+        }
+        if (at(TokenKind::LeftParen)) {
+            size_t close = matching_paren(pos_);
+            if (close < tokens_.size()) {
+                TokenKind after = tokens_[close + 1].kind;
+                bool whole = after == TokenKind::EndOfLine || after == TokenKind::Colon ||
+                             after == TokenKind::EndOfFile || (single_line_if_ > 0 && after == TokenKind::KwElse);
+                if (whole) {
+                    advance();
+                    if (!at(TokenKind::RightParen)) s->args = argument_list();
+                    expect(TokenKind::RightParen, "')' after the arguments");
+                    return s;
+                }
+            }
+        }
+        if (!at_statement_end()) s->args = argument_list();
+        return s;
+    }
+
+    std::vector<ExprPtr> argument_list() {
+        std::vector<ExprPtr> args;
+        do {
+            args.push_back(expression());
+        } while (accept(TokenKind::Comma));
+        return args;
+    }
+
+    // dim -> DIM declaration { ',' declaration }
+    // declaration -> name [ AS type ]
+    StmtPtr dim_statement() {
+        auto s = make_stmt(StmtKind::Dim, advance());
+        accept(TokenKind::KwShared);
+        do {
+            const Token& name = expect(TokenKind::Identifier, "a variable name after DIM");
+            Declaration d;
+            d.name = name.text;
+            d.where = name.where;
+            if (at(TokenKind::LeftParen)) fail(peek(), "arrays are not available yet in this version of qxc");
+            if (accept(TokenKind::KwAs)) {
+                d.type_where = peek().where;
+                d.type = type_name_token();
+                if (d.type == Type::String || name.text.back() != '$') {
+                    // fine
+                } else {
+                    fail(name, "a name ending in '$' is a STRING; it cannot be declared AS " +
+                                   std::string(type_name(d.type)));
+                }
+            } else if (name.text.back() == '$') {
+                d.type = Type::String;
+            } else {
+                fail(peek(), "expected AS and a type after '" + name.text + "' (for example DIM " + name.text +
+                                 " AS INTEGER)");
+            }
+            s->declarations.push_back(std::move(d));
+        } while (accept(TokenKind::Comma));
+        return s;
+    }
+
+    Type type_name_token() {
+        const Token& t = peek();
+        Type type = t.kind == TokenKind::Identifier ? type_from_name(fold_case(t.text)) : Type::None;
+        if (type == Type::None) {
+            fail(t, "expected a type (BYTE, SHORT, WORD, INTEGER, DWORD, SINGLE, DOUBLE, EXTENDED or STRING), found " +
+                        found(t));
+        }
+        advance();
+        return type;
+    }
+
+    // const -> CONST name '=' expression { ',' name '=' expression }
+    StmtPtr const_statement() {
+        auto s = make_stmt(StmtKind::Const, advance());
+        do {
+            const Token& name = expect(TokenKind::Identifier, "a constant name after CONST");
+            Declaration d;
+            d.name = name.text;
+            d.where = name.where;
+            expect(TokenKind::Equal, "'=' and the value of the constant");
+            d.value = expression();
+            s->declarations.push_back(std::move(d));
+        } while (accept(TokenKind::Comma));
+        return s;
+    }
+
+    // procedure -> (SUB | FUNCTION) name [ '(' [param {',' param}] ')' ] [AS type] EOL
+    //              block END (SUB | FUNCTION)
+    // param -> [BYVAL | BYREF] name [AS type]
+    StmtPtr procedure() {
+        const Token& keyword = advance();
+        bool is_function = keyword.kind == TokenKind::KwFunction;
+        const char* kind = is_function ? "FUNCTION" : "SUB";
+        if (depth_ > 1 || in_procedure_) {
+            fail(keyword, std::string("a ") + kind + " cannot be defined inside another block; move it to the top level");
+        }
+        auto proc = std::make_unique<Procedure>();
+        const Token& name = expect(TokenKind::Identifier, std::string("a name after ") + kind);
+        proc->name = name.text;
+        proc->where = name.where;
+        proc->is_function = is_function;
+        if (accept(TokenKind::LeftParen)) {
+            if (!at(TokenKind::RightParen)) {
+                do {
+                    Parameter p;
+                    if (accept(TokenKind::KwByref)) p.by_reference = true;
+                    else accept(TokenKind::KwByval);
+                    const Token& pname = expect(TokenKind::Identifier, "a parameter name");
+                    p.name = pname.text;
+                    p.where = pname.where;
+                    if (accept(TokenKind::KwAs)) p.type = type_name_token();
+                    else if (pname.text.back() == '$') p.type = Type::String;
+                    else fail(peek(), "expected AS and a type after the parameter '" + pname.text + "'");
+                    proc->parameters.push_back(std::move(p));
+                } while (accept(TokenKind::Comma));
+            }
+            expect(TokenKind::RightParen, "')' after the parameters");
+        }
+        if (is_function) {
+            if (accept(TokenKind::KwAs)) proc->result_type = type_name_token();
+            else if (name.text.back() == '$') proc->result_type = Type::String;
+            else fail(peek(), "expected AS and the result type after FUNCTION " + name.text);
+        }
+        end_statement();
+        in_procedure_ = true;
+        procedure_kind_ = kind;
+        proc->body = block(BlockEnd::Procedure, keyword.where);
+        in_procedure_ = false;
+        if (at(TokenKind::KwEnd)) {
+            proc->end_where = peek().where;
+            advance();
+            const Token& closer = advance();
+            if (closer.kind != keyword.kind) {
+                diagnostics_.error_with_note(closer.where,
+                                             std::string("expected END ") + kind + ", found END " + token_kind_name(closer.kind),
+                                             keyword.where, std::string("the ") + kind + " starts here", closer.length);
+            }
+        }
+        program_->procedures.push_back(std::move(proc));
+        // The definition itself leaves nothing in the block it stands in.
+        auto s = make_stmt(StmtKind::Dim, keyword);
+        return s;
+    }
+
+    // if -> IF expression THEN EOL block { ELSEIF expression THEN EOL block }
+    //       [ ELSE block ] END IF
+    //     | IF expression THEN statements [ ELSE statements ]   (one line)
+    StmtPtr if_statement() {
+        const Token& keyword = advance();
+        auto s = make_stmt(StmtKind::If, keyword);
+        IfBranch first;
+        first.condition = expression();
+        if (!at(TokenKind::KwThen)) fail(peek(), "expected THEN after the condition of IF, found " + found(peek()));
+        advance();
+        if (!at(TokenKind::EndOfLine) && !at(TokenKind::EndOfFile)) {
+            // The one-line form: its statements run to the line end.
+            ++single_line_if_;
+            first.body = inline_statements();
+            s->branches.push_back(std::move(first));
+            if (accept(TokenKind::KwElse)) {
+                IfBranch otherwise;
+                otherwise.body = inline_statements();
+                s->branches.push_back(std::move(otherwise));
+            }
+            --single_line_if_;
+            return s;
+        }
+        first.body = block(BlockEnd::If, keyword.where);
+        s->branches.push_back(std::move(first));
+        while (at(TokenKind::KwElseif)) {
+            advance();
+            IfBranch branch;
+            branch.condition = expression();
+            expect(TokenKind::KwThen, "THEN after the condition of ELSEIF");
+            end_statement();
+            branch.body = block(BlockEnd::If, keyword.where);
+            s->branches.push_back(std::move(branch));
+        }
+        if (accept(TokenKind::KwElse)) {
+            IfBranch otherwise;
+            otherwise.body = block(BlockEnd::If, keyword.where);
+            s->branches.push_back(std::move(otherwise));
+            if (at(TokenKind::KwElse) || at(TokenKind::KwElseif)) fail(peek(), "ELSE must be the last branch of IF");
+        }
+        if (at_end_of(TokenKind::KwIf)) {
+            advance();
+            advance();
+        }
+        return s;
+    }
+
+    // statements -> statement { ':' statement }, up to ELSE or the line end
+    Block inline_statements() {
+        Block body;
+        while (true) {
+            if (at(TokenKind::EndOfLine) || at(TokenKind::EndOfFile) || at(TokenKind::KwElse)) break;
+            if (accept(TokenKind::Colon)) continue;
+            if (at(TokenKind::KwIf)) {
+                // A nested IF in the one-line form takes the rest of the line.
+                body.push_back(statement());
+                break;
+            }
+            body.push_back(statement());
+            if (!at_statement_end()) fail(peek(), "expected the end of the statement, found " + found(peek()));
+        }
+        return body;
+    }
+
+    // while -> WHILE expression EOL block WEND
+    StmtPtr while_statement() {
+        const Token& keyword = advance();
+        auto s = make_stmt(StmtKind::While, keyword);
+        s->args.push_back(expression());
+        end_statement();
+        s->body = block(BlockEnd::While, keyword.where);
+        accept(TokenKind::KwWend);
+        return s;
+    }
+
+    // do -> DO [ (WHILE | UNTIL) expression ] EOL block LOOP [ (WHILE | UNTIL) expression ]
+    StmtPtr do_statement() {
+        const Token& keyword = advance();
+        auto s = make_stmt(StmtKind::DoLoop, keyword);
+        if (at(TokenKind::KwWhile) || at(TokenKind::KwUntil)) {
+            s->until = advance().kind == TokenKind::KwUntil;
+            s->test_at_top = true;
+            s->args.push_back(expression());
+        }
+        end_statement();
+        s->body = block(BlockEnd::Do, keyword.where);
+        if (accept(TokenKind::KwLoop)) {
+            if (at(TokenKind::KwWhile) || at(TokenKind::KwUntil)) {
+                const Token& which = peek();
+                if (!s->args.empty()) fail(which, "a DO loop can test its condition at the top or at the bottom, not both");
+                s->until = advance().kind == TokenKind::KwUntil;
+                s->test_at_top = false;
+                s->args.push_back(expression());
+            }
+        }
+        return s;
+    }
+
+    // for -> FOR name '=' expression TO expression [ STEP expression ] EOL
+    //        block NEXT [ name ]
+    StmtPtr for_statement() {
+        const Token& keyword = advance();
+        auto s = make_stmt(StmtKind::For, keyword);
+        const Token& index = expect(TokenKind::Identifier, "the index variable after FOR");
+        s->name = index.text;
+        s->name_where = index.where;
+        expect(TokenKind::Equal, "'=' after the FOR index");
+        s->args.push_back(expression());
+        if (!at(TokenKind::KwTo)) fail(peek(), "expected TO and the limit of the FOR loop, found " + found(peek()));
+        advance();
+        s->args.push_back(expression());
+        if (accept(TokenKind::KwStep)) {
+            s->has_step = true;
+            s->args.push_back(expression());
+        }
+        end_statement();
+        s->body = block(BlockEnd::For, keyword.where);
+        if (accept(TokenKind::KwNext)) {
+            if (at(TokenKind::Identifier)) {
+                const Token& name = advance();
+                if (fold_case(name.text) != fold_case(index.text)) {
+                    diagnostics_.error_with_note(name.where,
+                                                 "NEXT " + name.text + " does not match FOR " + index.text,
+                                                 keyword.where, "the FOR starts here", name.length);
+                }
+            }
+        }
+        return s;
+    }
+
+    // exit -> EXIT (FOR | WHILE | DO | SUB | FUNCTION)
+    StmtPtr exit_statement() {
+        auto s = make_stmt(StmtKind::Exit, advance());
+        switch (peek().kind) {
+            case TokenKind::KwFor: s->exit_kind = ExitKind::For; break;
+            case TokenKind::KwWhile: s->exit_kind = ExitKind::While; break;
+            case TokenKind::KwDo: s->exit_kind = ExitKind::Do; break;
+            case TokenKind::KwSub: s->exit_kind = ExitKind::Sub; break;
+            case TokenKind::KwFunction: s->exit_kind = ExitKind::Function; break;
+            default: fail(peek(), "expected FOR, WHILE, DO, SUB or FUNCTION after EXIT, found " + found(peek()));
+        }
+        const Token& what = advance();
+        s->length = what.where.offset + what.length - s->where.offset;
+        return s;
+    }
+
+    // print -> PRINT { expression | ';' | ',' }
+    StmtPtr print_statement() {
+        auto s = make_stmt(StmtKind::Print, advance());
+        while (!at_statement_end()) {
+            PrintItem item;
+            if (!at(TokenKind::Semicolon) && !at(TokenKind::Comma)) item.value = expression();
+            if (at(TokenKind::Semicolon) || at(TokenKind::Comma)) item.separator = advance().kind;
+            else if (!at_statement_end()) fail(peek(), "expected ';' or ',' between PRINT items, found " + found(peek()));
+            s->items.push_back(std::move(item));
+        }
+        return s;
+    }
+
+    // input -> INPUT [ string (';' | ',') ] target
+    StmtPtr input_statement() {
+        auto s = make_stmt(StmtKind::Input, advance());
+        ExprPtr prompt;
+        if (at(TokenKind::StringLiteral)) {
+            prompt = primary();
+            if (!accept(TokenKind::Semicolon) && !accept(TokenKind::Comma))
+                fail(peek(), "expected ';' after the INPUT prompt, found " + found(peek()));
+        }
+        s->args.push_back(std::move(prompt));
+        if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to INPUT into, found " + found(peek()));
+        s->args.push_back(postfix(primary_name()));
+        return s;
+    }
+
+    // ---- Expressions, lowest precedence first ----
+
+    struct DepthGuard {
+        Parser& p;
+        explicit DepthGuard(Parser& parser) : p(parser) {
+            if (++p.depth_ > kMaxDepth) {
+                --p.depth_;
+                p.fail(p.peek(), "expression is nested too deeply");
+            }
+        }
+        ~DepthGuard() { --p.depth_; }
+    };
+
+    ExprPtr make_binary(TokenKind op, const Token& t, ExprPtr left, ExprPtr right) {
+        auto e = std::make_unique<Expr>();
+        e->kind = ExprKind::Binary;
+        e->op = op;
+        e->where = t.where;
+        e->length = t.length;
+        e->args.push_back(std::move(left));
+        e->args.push_back(std::move(right));
+        return e;
+    }
+
+    // expression -> or_expr { XOR or_expr }
+    ExprPtr expression() {
+        DepthGuard guard(*this);
+        ExprPtr left = or_expr();
+        while (at(TokenKind::KwXor)) {
+            const Token& t = advance();
+            left = make_binary(t.kind, t, std::move(left), or_expr());
+        }
+        return left;
+    }
+
+    // or_expr -> and_expr { OR and_expr }
+    ExprPtr or_expr() {
+        ExprPtr left = and_expr();
+        while (at(TokenKind::KwOr)) {
+            const Token& t = advance();
+            left = make_binary(t.kind, t, std::move(left), and_expr());
+        }
+        return left;
+    }
+
+    // and_expr -> not_expr { AND not_expr }
+    ExprPtr and_expr() {
+        ExprPtr left = not_expr();
+        while (at(TokenKind::KwAnd)) {
+            const Token& t = advance();
+            left = make_binary(t.kind, t, std::move(left), not_expr());
+        }
+        return left;
+    }
+
+    // not_expr -> NOT not_expr | relation
+    ExprPtr not_expr() {
+        if (at(TokenKind::KwNot)) {
+            DepthGuard guard(*this);
+            const Token& t = advance();
+            auto e = std::make_unique<Expr>();
+            e->kind = ExprKind::Unary;
+            e->op = TokenKind::KwNot;
+            e->where = t.where;
+            e->length = t.length;
+            e->args.push_back(not_expr());
+            return e;
+        }
+        return relation();
+    }
+
+    static bool is_relation(TokenKind k) {
+        return k == TokenKind::Equal || k == TokenKind::NotEqual || k == TokenKind::Less ||
+               k == TokenKind::Greater || k == TokenKind::LessEqual || k == TokenKind::GreaterEqual;
+    }
+
+    // relation -> additive { ('=' | '<>' | '<' | '>' | '<=' | '>=') additive }
+    ExprPtr relation() {
+        ExprPtr left = additive();
+        while (is_relation(peek().kind)) {
+            const Token& t = advance();
+            left = make_binary(t.kind, t, std::move(left), additive());
+        }
+        return left;
+    }
+
+    // additive -> modulo { ('+' | '-') modulo }
+    ExprPtr additive() {
+        ExprPtr left = modulo();
+        while (at(TokenKind::Plus) || at(TokenKind::Minus)) {
+            const Token& t = advance();
+            left = make_binary(t.kind, t, std::move(left), modulo());
+        }
+        return left;
+    }
+
+    // modulo -> int_division { MOD int_division }
+    ExprPtr modulo() {
+        ExprPtr left = int_division();
+        while (at(TokenKind::KwMod)) {
+            const Token& t = advance();
+            left = make_binary(t.kind, t, std::move(left), int_division());
+        }
+        return left;
+    }
+
+    // int_division -> term { '\' term }
+    ExprPtr int_division() {
+        ExprPtr left = term();
+        while (at(TokenKind::Backslash)) {
+            const Token& t = advance();
+            left = make_binary(t.kind, t, std::move(left), term());
+        }
+        return left;
+    }
+
+    // term -> unary { ('*' | '/') unary }
+    ExprPtr term() {
+        ExprPtr left = unary();
+        while (at(TokenKind::Star) || at(TokenKind::Slash)) {
+            const Token& t = advance();
+            left = make_binary(t.kind, t, std::move(left), unary());
+        }
+        return left;
+    }
+
+    // unary -> ('-' | '+') unary | power
+    ExprPtr unary() {
+        if (at(TokenKind::Minus) || at(TokenKind::Plus)) {
+            DepthGuard guard(*this);
+            const Token& t = advance();
+            ExprPtr operand = unary();
+            if (t.kind == TokenKind::Plus) return operand;
+            auto e = std::make_unique<Expr>();
+            e->kind = ExprKind::Unary;
+            e->op = TokenKind::Minus;
+            e->where = t.where;
+            e->length = t.length;
+            e->args.push_back(std::move(operand));
+            return e;
+        }
+        return power();
+    }
+
+    // power -> postfix [ '^' unary ]   (right-associative, above unary minus)
+    ExprPtr power() {
+        ExprPtr base = postfix(primary());
+        if (at(TokenKind::Caret)) {
+            DepthGuard guard(*this);
+            const Token& t = advance();
+            return make_binary(t.kind, t, std::move(base), unary());
+        }
+        return base;
+    }
+
+    // postfix -> primary [ '.' name ]
+    ExprPtr postfix(ExprPtr e) {
+        if (at(TokenKind::Dot) && e->kind == ExprKind::Name) {
+            advance();
+            const Token& member = expect(TokenKind::Identifier, "a property name after '.'");
+            e->kind = ExprKind::Member;
+            e->member = member.text;
+            e->length = member.where.offset + member.length - e->where.offset;
+        }
+        return e;
+    }
+
+    // primary -> number | string | name [ '(' [ expression { ',' expression } ] ')' ]
+    //          | '(' expression ')'
+    ExprPtr primary() {
+        const Token& t = peek();
+        auto e = std::make_unique<Expr>();
+        e->where = t.where;
+        e->length = t.length ? t.length : 1;
+        switch (t.kind) {
+            case TokenKind::IntegerLiteral:
+                e->kind = ExprKind::IntegerLiteral;
+                e->integer = t.integer;
+                advance();
+                return e;
+            case TokenKind::FloatLiteral:
+                e->kind = ExprKind::FloatLiteral;
+                e->number = t.number;
+                advance();
+                return e;
+            case TokenKind::StringLiteral:
+                e->kind = ExprKind::StringLiteral;
+                e->name = t.text;
+                advance();
+                return e;
+            case TokenKind::Identifier: return primary_name();
+            case TokenKind::LeftParen: {
+                advance();
+                ExprPtr inner = expression();
+                expect(TokenKind::RightParen, "')' to close the parenthesis");
+                return inner;
+            }
+            case TokenKind::Invalid: throw SyntaxError{};
+            default: fail(t, "expected a value, found " + found(t));
+        }
+    }
+
+    ExprPtr primary_name() {
+        const Token& t = advance();
+        auto e = std::make_unique<Expr>();
+        e->kind = ExprKind::Name;
+        e->where = t.where;
+        e->length = t.length;
+        e->name = t.text;
+        if (at(TokenKind::LeftParen)) {
+            advance();
+            e->kind = ExprKind::Call;
+            if (!at(TokenKind::RightParen)) e->args = argument_list();
+            const Token& close = expect(TokenKind::RightParen, "')' after the arguments of " + t.text);
+            e->length = close.where.offset + 1 - t.where.offset;
+        }
+        return e;
+    }
+
+    const std::vector<Token>& tokens_;
+    Diagnostics& diagnostics_;
+    Program* program_ = nullptr;
+    size_t pos_ = 0;
+    int depth_ = 0;
+    int single_line_if_ = 0;
+    bool in_procedure_ = false;
+    const char* procedure_kind_ = "SUB";
+};
+
+}  // namespace
+
+Program parse(const std::vector<Token>& tokens, Diagnostics& diagnostics) {
+    return Parser(tokens, diagnostics).run();
+}
+
+}  // namespace qxc

@@ -1,0 +1,112 @@
+#include "toolchain.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+extern char** environ;
+
+namespace qxc {
+namespace {
+
+bool is_file(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string executable_dir() {
+    char buffer[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) return ".";
+    buffer[n] = '\0';
+    std::string path(buffer);
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+bool archives_in(const std::string& dir, RuntimeArchives& archives) {
+    RuntimeArchives found{dir + "/librtlib_start.a", dir + "/librtlib.a", dir + "/librtlib_freestanding.a"};
+    if (!is_file(found.start) || !is_file(found.runtime) || !is_file(found.freestanding)) return false;
+    archives = found;
+    return true;
+}
+
+bool write_file(const std::string& path, const std::string& text) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+bool find_runtime(RuntimeArchives& archives, std::string& searched) {
+    std::vector<std::string> places = {executable_dir() + "/../" QXC_INSTALL_LIBDIR};
+#ifdef QXC_BUILD_RUNTIME_DIR
+    places.push_back(QXC_BUILD_RUNTIME_DIR);
+#endif
+    for (const std::string& dir : places) {
+        if (archives_in(dir, archives)) return true;
+        searched += (searched.empty() ? "" : ", ") + dir;
+    }
+    return false;
+}
+
+int run_program(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+bool assemble_and_link(const std::string& assembly, const std::string& output, const RuntimeArchives& archives,
+                       bool debug, std::string& error) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string dir_template = std::string(tmp && *tmp ? tmp : "/tmp") + "/qxc-XXXXXX";
+    std::vector<char> dir_name(dir_template.begin(), dir_template.end());
+    dir_name.push_back('\0');
+    if (!mkdtemp(dir_name.data())) {
+        error = "cannot create a temporary directory in " + dir_template.substr(0, dir_template.size() - 11);
+        return false;
+    }
+    std::string dir(dir_name.data());
+    std::string source = dir + "/program.s";
+    std::string object = dir + "/program.o";
+    bool ok = false;
+    if (!write_file(source, assembly)) {
+        error = "cannot write " + source;
+    } else {
+        std::vector<std::string> as = {"as", "--64", "-o", object, source};
+        // The line table comes from the .loc directives in the code itself.
+        (void)debug;
+        if (run_program(as) != 0) {
+            error = "the assembler failed on the generated code (a compiler fault; please report it)";
+        } else {
+            std::vector<std::string> ld = {"ld", "-static", "-nostdlib", "-e", "start", "--gc-sections",
+                                           "-o", output, object, "--start-group", archives.start,
+                                           archives.runtime, archives.freestanding, "--end-group"};
+            if (run_program(ld) != 0) error = "the linker failed (is binutils installed?)";
+            else ok = true;
+        }
+    }
+    unlink(source.c_str());
+    unlink(object.c_str());
+    rmdir(dir.c_str());
+    return ok;
+}
+
+}  // namespace qxc

@@ -1,0 +1,38 @@
+// The value types of the language and how each is stored and printed.
+#ifndef QXC_TYPES_H
+#define QXC_TYPES_H
+
+#include <cstdint>
+#include <string_view>
+
+namespace qxc {
+
+enum class Type : uint8_t {
+    None,      // no value (a SUB), or not yet known
+    Byte,      // unsigned 8-bit
+    Short,     // signed 16-bit
+    Word,      // unsigned 16-bit
+    Integer,   // signed 32-bit
+    Dword,     // unsigned 32-bit
+    Single,    // 32-bit float
+    Double,    // 64-bit float
+    Extended,  // the x87's own 80-bit float; every numeric expression is computed in it
+    String,    // a dynamic string; as a value, a text view
+};
+
+inline bool is_integer(Type t) { return t >= Type::Byte && t <= Type::Dword; }
+inline bool is_float(Type t) { return t >= Type::Single && t <= Type::Extended; }
+inline bool is_numeric(Type t) { return is_integer(t) || is_float(t); }
+inline bool is_unsigned(Type t) { return t == Type::Byte || t == Type::Word || t == Type::Dword; }
+
+// Bytes a variable of the type takes in memory (a STRING is its 40-byte
+// dynamic string record).
+uint32_t storage_size(Type t);
+// The spelling used in declarations and messages: "INTEGER".
+const char* type_name(Type t);
+// The type a declaration names ("integer" -> Integer), or None.
+Type type_from_name(std::string_view folded);
+
+}  // namespace qxc
+
+#endif
