@@ -30,8 +30,17 @@ if command -v clang++ > /dev/null 2>&1; then
         corpus="$root/build-fuzz/corpus/$name"
         log="$root/build-fuzz/$name.log"
         mkdir -p "$corpus"
-        if ! "$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 \
-                -artifact_prefix="$root/build-fuzz/$name-" "$corpus" > "$log" 2>&1; then
+        # The compiler's target starts from the example programs.
+        seeds=""
+        case "$name" in
+            qxc_*)
+                seeds="$root/build-fuzz/seeds-$name"
+                mkdir -p "$seeds"
+                cp "$root"/examples/*/*.bas "$seeds"/
+                ;;
+        esac
+        if ! "$target" -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 \
+                -artifact_prefix="$root/build-fuzz/$name-" "$corpus" $seeds > "$log" 2>&1; then
             tail -n 60 "$log"
             echo "fuzz target $name found a fault"
             exit 1
