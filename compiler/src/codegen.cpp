@@ -53,7 +53,10 @@ std::string Emitter::run() {
     main_body();
     for (const auto& proc : program_.procedures) procedure(*proc);
     std::string out = "# Compiled by qxc from " + source_.name() + "\n";
-    if (options_.debug_lines) out += "\t.file 1 " + assembly_text_literal(source_.name()) + "\n";
+    if (options_.debug_lines) {
+        const std::string& path = options_.debug_path.empty() ? source_.name() : options_.debug_path;
+        out += "\t.file 1 " + assembly_text_literal(path) + "\n";
+    }
     out += "\t.text\n";
     out += functions_;
     out += helpers_text();

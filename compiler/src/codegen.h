@@ -20,6 +20,7 @@ namespace qxc {
 
 struct CodegenOptions {
     bool debug_lines = false;  // .file/.loc directives, so debuggers show BASIC lines
+    std::string debug_path;    // the source as the line table names it (default: its name)
 };
 
 std::string generate_assembly(const Program& program, const SourceFile& source, const CodegenOptions& options);

@@ -107,6 +107,12 @@ int main(int argc, char** argv) {
     }
     qxc::CodegenOptions codegen;
     codegen.debug_lines = options.debug;
+    // The line table names the source by its full path, so a debugger
+    // finds it from any directory.
+    if (char* full = realpath(options.input.c_str(), nullptr)) {
+        codegen.debug_path = full;
+        std::free(full);
+    }
     qxc::CompileResult result = qxc::compile_source(options.input, text, codegen);
     if (!result.ok) {
         std::fputs(result.diagnostics.c_str(), stderr);
