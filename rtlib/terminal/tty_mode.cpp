@@ -5,6 +5,8 @@
 #include "rtlib/text.h"
 
 #include "core/syscall.h"
+#include "terminal/terminal_signals.h"
+#include "terminal/tty_settings.h"
 
 extern "C" {
 int32_t TtyMode = 7;
@@ -34,6 +36,16 @@ void build_raw_settings() {
 
 }  // namespace
 
+namespace rt::term {
+
+void apply_saved_settings() { rt::sys::ioctl(stdin_handle, rt::sys::kTCSETS, &saved_settings); }
+
+void apply_mode_in_force() {
+    rt::sys::ioctl(stdin_handle, rt::sys::kTCSETS, TtyMode == 0 ? &raw_settings : &saved_settings);
+}
+
+}  // namespace rt::term
+
 void set_tty_mode(int32_t mode) {
     // The record counts as empty while its input flags are zero.
     if (saved_settings.c_iflag == 0) rt::sys::ioctl(stdin_handle, rt::sys::kTCGETS, &saved_settings);
@@ -41,9 +53,12 @@ void set_tty_mode(int32_t mode) {
         TtyMode = mode;
         if (mode == 0) {
             build_raw_settings();
-            rt::sys::ioctl(stdin_handle, rt::sys::kTCSETS, &raw_settings);
+            // Only a terminal that was really switched needs giving back
+            // when a signal ends or stops the program.
+            if (rt::sys::ioctl(stdin_handle, rt::sys::kTCSETS, &raw_settings) == 0) rt::term::hold_terminal();
         } else {
             rt::sys::ioctl(stdin_handle, rt::sys::kTCSETS, &saved_settings);
+            rt::term::release_terminal();
         }
     }
     rt::sys::ioctl(stdin_handle, rt::sys::kTCFLSH, kFlushInput);

@@ -1,6 +1,8 @@
 // The CONSOLE example zedcon: in a terminal, keys typed one after the other
 // until Ctrl-C; and with standard input that is not a terminal, where the
 // program ends at Ctrl-C or at the end of the input.
+#include <signal.h>
+
 #include <string>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,20 @@ TEST(Zedcon, ReportsEachKeyAndEndsOnCtrlC) {
     EXPECT_TRUE(same_terminal_settings(session.settings_at_exit(), session.initial_settings()))
         << "left " << describe(session.settings_at_exit()) << "\nfound "
         << describe(session.initial_settings());
+}
+
+TEST(Zedcon, KilledInRawModeGivesTheTerminalBackAndEndsByTheSignal) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        PtySession session({.program = example_program("zedcon")});
+        ASSERT_TRUE(session.wait_for_raw_mode(kStep));
+        kill(session.pid(), signal);
+        const auto status = session.wait_exit(kStep);
+        ASSERT_TRUE(status) << "still running";
+        EXPECT_EQ(*status, 128 + signal);
+        EXPECT_TRUE(same_terminal_settings(session.settings_at_exit(), session.initial_settings()))
+            << "left " << describe(session.settings_at_exit());
+    }
 }
 
 CommandResult run_zedcon_without_terminal(CommandOptions::Input input, const std::string& bytes) {
