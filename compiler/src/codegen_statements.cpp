@@ -68,9 +68,34 @@ void Emitter::statement(const Stmt& s) {
     }
 }
 
+// Whether an expression reads the variable anywhere.
+static bool mentions(const Expr& e, const Variable& v) {
+    if (e.variable == &v) return true;
+    for (const auto& a : e.args) {
+        if (a && mentions(*a, v)) return true;
+    }
+    return false;
+}
+
 void Emitter::assign(const Stmt& s) {
     const Variable& target = *s.args[0]->variable;
     const Expr& value = *s.args[1];
+    // s = s + text appends in place: the string is not copied twice over,
+    // so building a text piece by piece costs what the pieces cost. Not
+    // when the piece reads s itself, whose buffer the append may move.
+    if (target.type == Type::String && target.storage != Storage::Result && value.kind == ExprKind::Binary &&
+        value.args[0]->kind == ExprKind::Name && value.args[0]->variable == &target &&
+        !mentions(*value.args[1], target)) {
+        text(*value.args[1]);
+        // Appends go to the cursor; a loaded or streamed string may have
+        // left it short of the end.
+        emit("movl " + address(target, 12) + ", %ecx");
+        emit("movl %ecx, " + address(target, 8));
+        emit("movq %rax, %rdi");
+        emit("leaq " + address(target) + ", %rsi");
+        emit("call string_append");
+        return;
+    }
     if (target.type == Type::String) {
         text(value);
         store_text(target);
