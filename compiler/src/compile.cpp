@@ -7,18 +7,35 @@
 
 namespace qxc {
 
+namespace {
+
+// Runs the front end; the program is left checked for the code generator.
+bool front_end(const SourceFile& source, Program& program, CompileResult& result) {
+    Diagnostics diagnostics(source);
+    std::vector<Token> tokens = tokenize(source, diagnostics);
+    program = parse(tokens, diagnostics);
+    if (!diagnostics.has_errors()) check(program, diagnostics);
+    if (!diagnostics.has_errors()) return true;
+    result.diagnostics = diagnostics.render();
+    result.error_count = diagnostics.list().size();
+    return false;
+}
+
+}  // namespace
+
+CompileResult check_source(const std::string& file_name, const std::string& text) {
+    SourceFile source(file_name, text);
+    Program program;
+    CompileResult result;
+    result.ok = front_end(source, program, result);
+    return result;
+}
+
 CompileResult compile_source(const std::string& file_name, const std::string& text, const CodegenOptions& options) {
     SourceFile source(file_name, text);
-    Diagnostics diagnostics(source);
+    Program program;
     CompileResult result;
-    std::vector<Token> tokens = tokenize(source, diagnostics);
-    Program program = parse(tokens, diagnostics);
-    if (!diagnostics.has_errors()) check(program, diagnostics);
-    if (diagnostics.has_errors()) {
-        result.diagnostics = diagnostics.render();
-        result.error_count = diagnostics.list().size();
-        return result;
-    }
+    if (!front_end(source, program, result)) return result;
     result.assembly = generate_assembly(program, source, options);
     result.ok = true;
     return result;

@@ -18,6 +18,9 @@ struct CompileResult {
 
 CompileResult compile_source(const std::string& file_name, const std::string& text, const CodegenOptions& options = {});
 
+// Only the front end: tokens, syntax tree and checks, no assembly.
+CompileResult check_source(const std::string& file_name, const std::string& text);
+
 }  // namespace qxc
 
 #endif

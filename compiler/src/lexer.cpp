@@ -42,6 +42,8 @@ public:
         : text_(source.text()), diagnostics_(diagnostics) {}
 
     std::vector<Token> run() {
+        // About one token for every four bytes of a typical program.
+        tokens_.reserve(text_.size() / 4 + 16);
         while (pos_ < text_.size()) next_token();
         if (tokens_.empty() || tokens_.back().kind != TokenKind::EndOfLine) add(TokenKind::EndOfLine, here(), 0);
         add(TokenKind::EndOfFile, here(), 0);

@@ -25,12 +25,14 @@ constexpr const char* kUsage =
     "Compiles a Quelbrix program into a static x86-64 executable.\n"
     "  -o FILE  name of the output (default: the source name without .bas)\n"
     "  -S       write the assembly instead of an executable\n"
-    "  -g       add the BASIC source lines for debuggers\n";
+    "  -g       add the BASIC source lines for debuggers\n"
+    "  --check  only check the program (no output)\n";
 
 struct Options {
     std::string input;
     std::string output;
     bool assembly_only = false;
+    bool check_only = false;
     bool debug = false;
     bool run = false;
     std::vector<std::string> run_arguments;
@@ -80,6 +82,8 @@ int parse_options(int argc, char** argv, Options& options) {
             options.output = argv[i];
         } else if (arg == "-S" && !options.run) {
             options.assembly_only = true;
+        } else if (arg == "--check" && !options.run) {
+            options.check_only = true;
         } else if (arg == "-g") {
             options.debug = true;
         } else if (!arg.empty() && arg[0] == '-') {
@@ -113,13 +117,15 @@ int main(int argc, char** argv) {
         codegen.debug_path = full;
         std::free(full);
     }
-    qxc::CompileResult result = qxc::compile_source(options.input, text, codegen);
+    qxc::CompileResult result = options.check_only ? qxc::check_source(options.input, text)
+                                                   : qxc::compile_source(options.input, text, codegen);
     if (!result.ok) {
         std::fputs(result.diagnostics.c_str(), stderr);
         std::fprintf(stderr, "%zu error%s\n", result.error_count, result.error_count == 1 ? "" : "s");
         return 1;
     }
 
+    if (options.check_only) return 0;
     if (options.assembly_only) {
         std::string output = options.output.empty() ? default_output(options.input, true) : options.output;
         std::ofstream out(output, std::ios::binary);
