@@ -1,93 +1,76 @@
-// 10^k from the binary powers 10^(2^j) and 10^-(2^j), each kept with a
-// 128-bit significand. At most 13 truncating 128-bit products keep the
-// error far below the 64th bit; rounding then gives the nearest extended
-// significand for every k the conversion can ask for (checked against
-// exact arithmetic for all k from -4949 to 4931).
+// The table of 10^(28a), computed when the runtime is compiled with the
+// wide arithmetic that builds the float printer's powers: positive powers
+// by repeated 256-bit products of the exact 10^28, negative ones from its
+// 256-bit reciprocal. Each product truncates below 2^-255 (relative), so
+// after at most 177 steps the 256 bits are within 2^-246 of the true power,
+// and rounding to 128 bits stays within one unit of the last place.
 #include "arrays/text_power_of_ten.h"
+
+#include "text/float_power_table.h"
 
 namespace {
 
-// value = (high * 2^64 + low) * 2^exponent, high's top bit set.
-struct Wide {
-    uint64_t high;
-    uint64_t low;
-    int32_t exponent;
+namespace wide = rt::text::power_table_detail;
+using rt::text::u128;
+using rt::WidePowerOfTen;
+
+constexpr int32_t kGroups = rt::kLargestPowerGroup - rt::kSmallestPowerGroup + 1;
+
+struct Table {
+    WidePowerOfTen entry[kGroups];  // entry[a - kSmallestPowerGroup]
+    bool sound;                     // every significand within [2^127, 2^128)
 };
 
-constexpr int kPowers = 13;  // 2^13 > the largest |k| the grammar allows
-
-// 10^(2^j), rounded to nearest at 128 bits.
-constexpr Wide kTenToTwoTo[kPowers] = {
-    {0xa000000000000000, 0x0000000000000000, -124},
-    {0xc800000000000000, 0x0000000000000000, -121},
-    {0x9c40000000000000, 0x0000000000000000, -114},
-    {0xbebc200000000000, 0x0000000000000000, -101},
-    {0x8e1bc9bf04000000, 0x0000000000000000, -74},
-    {0x9dc5ada82b70b59d, 0xf020000000000000, -21},
-    {0xc2781f49ffcfa6d5, 0x3cbf6b71c76b25fb, 85},
-    {0x93ba47c980e98cdf, 0xc66f336c36b10137, 298},
-    {0xaa7eebfb9df9de8d, 0xddbb901b98feeab8, 723},
-    {0xe319a0aea60e91c6, 0xcc655c54bc5058f9, 1573},
-    {0xc976758681750c17, 0x650d3d28f18b50ce, 3274},
-    {0x9e8b3b5dc53d5de4, 0xa74d28ce329ace52, 6676},
-    {0xc46052028a20979a, 0xc94c153f804a4a92, 13479},
-};
-
-// 10^-(2^j), rounded to nearest at 128 bits.
-constexpr Wide kTenToMinusTwoTo[kPowers] = {
-    {0xcccccccccccccccc, 0xcccccccccccccccd, -131},
-    {0xa3d70a3d70a3d70a, 0x3d70a3d70a3d70a4, -134},
-    {0xd1b71758e219652b, 0xd3c36113404ea4a9, -141},
-    {0xabcc77118461cefc, 0xfdc20d2b36ba7c3d, -154},
-    {0xe69594bec44de15b, 0x4c2ebe687989a9b4, -181},
-    {0xcfb11ead453994ba, 0x67de18eda5814af2, -234},
-    {0xa87fea27a539e9a5, 0x3f2398d747b36224, -340},
-    {0xddd0467c64bce4a0, 0xac7cb3f6d05ddbdf, -553},
-    {0xc0314325637a1939, 0xfa911155fefb5309, -978},
-    {0x9049ee32db23d21c, 0x7132d332e3f204d5, -1828},
-    {0xa2a682a5da57c0bd, 0x87a601586bd3f699, -3529},
-    {0xceae534f34362de4, 0x492512d4f2ead2cc, -6931},
-    {0xa6dd04c8d2ce9fde, 0x2de38123a1c3cffc, -13734},
-};
-
-using U128 = unsigned __int128;
-
-// The top 128 bits of a * b, truncated and normalised.
-Wide multiply(const Wide& a, const Wide& b) {
-    U128 low_low = static_cast<U128>(a.low) * b.low;
-    U128 low_high = static_cast<U128>(a.low) * b.high;
-    U128 high_low = static_cast<U128>(a.high) * b.low;
-    U128 high_high = static_cast<U128>(a.high) * b.high;
-    U128 middle = (low_low >> 64) + static_cast<uint64_t>(low_high) + static_cast<uint64_t>(high_low);
-    U128 upper = high_high + (low_high >> 64) + (high_low >> 64) + (middle >> 64);
-    int32_t exponent = a.exponent + b.exponent + 128;
-    if ((upper >> 127) == 0) {
-        // Both factors are at least 2^127, so one shift normalises.
-        upper = (upper << 1) | (static_cast<uint64_t>(middle) >> 63);
-        exponent -= 1;
+// A 128-bit value as a 256-bit significand with its top bit set.
+constexpr wide::Wide exact(u128 v) {
+    wide::Wide w{};
+    int32_t shift = 0;
+    while ((v >> 127) == 0) {
+        v <<= 1;
+        ++shift;
     }
-    return Wide{static_cast<uint64_t>(upper >> 64), static_cast<uint64_t>(upper), exponent};
+    w.word[3] = static_cast<uint64_t>(v >> 64);
+    w.word[2] = static_cast<uint64_t>(v);
+    w.shift = 128 + shift;  // value = word * 2^-shift
+    return w;
 }
+
+constexpr WidePowerOfTen rounded(const wide::Wide& w, bool& sound) {
+    u128 top = (static_cast<u128>(w.word[3]) << 64) | w.word[2];
+    top += w.word[1] >> 63;  // to nearest
+    if ((top >> 127) == 0) sound = false;
+    return WidePowerOfTen{static_cast<uint64_t>(top >> 64), static_cast<uint64_t>(top), 128 - w.shift};
+}
+
+constexpr Table build() {
+    u128 group = 1;
+    for (int32_t i = 0; i < rt::kPowerGroupDigits; ++i) group *= 10;
+    Table t{};
+    t.sound = true;
+    const int32_t zero = -rt::kSmallestPowerGroup;
+    t.entry[zero] = WidePowerOfTen{uint64_t{1} << 63, 0, -127};
+    const wide::Wide up = exact(group);
+    wide::Wide power = up;
+    for (int32_t a = 1; a <= rt::kLargestPowerGroup; ++a) {
+        if (a > 1) power = wide::multiply(power, up);
+        t.entry[zero + a] = rounded(power, t.sound);
+    }
+    const wide::Wide down = wide::reciprocal(group);
+    power = down;
+    for (int32_t a = 1; a <= -rt::kSmallestPowerGroup; ++a) {
+        if (a > 1) power = wide::multiply(power, down);
+        t.entry[zero - a] = rounded(power, t.sound);
+    }
+    return t;
+}
+
+constexpr Table kTable = build();
+static_assert(kTable.sound, "a power of ten overflowed its 128 bits");
 
 }  // namespace
 
-rt::PowerOfTen rt::power_of_ten(int32_t k) {
-    const Wide* table = k >= 0 ? kTenToTwoTo : kTenToMinusTwoTo;
-    uint32_t rest = k >= 0 ? static_cast<uint32_t>(k) : 0u - static_cast<uint32_t>(k);
-    Wide result{0x8000000000000000, 0, -127};  // 1
-    for (int j = 0; rest != 0 && j < kPowers; ++j, rest >>= 1) {
-        if (rest & 1) result = multiply(result, table[j]);
-    }
-    // Round the 128-bit significand to 64 bits, to nearest, ties to even.
-    constexpr uint64_t kHalf = 0x8000000000000000;
-    uint64_t significand = result.high;
-    int32_t exponent = result.exponent + 64;
-    if (result.low > kHalf || (result.low == kHalf && (significand & 1))) {
-        significand += 1;
-        if (significand == 0) {
-            significand = kHalf;
-            exponent += 1;
-        }
-    }
-    return PowerOfTen{significand, exponent};
+const rt::WidePowerOfTen& rt::power_of_ten_group(int32_t a) {
+    return kTable.entry[a - kSmallestPowerGroup];
 }
+
+uint64_t rt::power_of_five(int32_t r) { return rt::text::kPowersOf5.value[r]; }

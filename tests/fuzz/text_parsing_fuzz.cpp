@@ -2,7 +2,6 @@
 // crash, no read outside the text, and results that agree with independent
 // reference implementations written here with the C++ library.
 #include <cfenv>
-#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -46,7 +45,8 @@ struct NumberShape {
 
 // The number grammar, taken apart with string operations: spaces, an
 // optional sign, a run of digits and points with one point at most and 1 to
-// 18 digits, then nothing or an exponent of at most 4931.
+// 18 digits, then nothing or an exponent from -4931 to 4932 (4932 only
+// where the value is finite, checked by the caller).
 std::optional<NumberShape> match_number(std::string_view text) {
     size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) return std::nullopt;
@@ -74,14 +74,9 @@ std::optional<NumberShape> match_number(std::string_view text) {
     if (rest.empty() || rest.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
     size_t significant = rest.find_first_not_of('0');
     std::string_view value = significant == std::string_view::npos ? "0" : rest.substr(significant);
-    if (value.size() > 4 || std::stoi(std::string(value)) > 4931) return std::nullopt;
+    if (value.size() > 4 || std::stoi(std::string(value)) > (negative ? 4931 : 4932)) return std::nullopt;
     shape.exponent = (negative ? -1 : 1) * std::stoi(std::string(value));
     return shape;
-}
-
-long double ulp_at(long double x) {
-    long double magnitude = std::fabs(x);
-    return std::nextafterl(magnitude, INFINITY) - magnitude;
 }
 
 void check_number(std::string_view bytes) {
@@ -90,29 +85,17 @@ void check_number(std::string_view bytes) {
     int32_t ok = -1;
     long double value = text_to_number(copy.view(), &ok);
     std::optional<NumberShape> shape = match_number(bytes);
+    // strtold is correctly rounded, and so must the conversion be.
+    std::string terminated(bytes);
+    long double reference = shape ? std::strtold(terminated.c_str(), nullptr) : 0.0L;
+    if (shape && shape->exponent == 4932 && std::isinf(reference)) shape.reset();
     if (ok != 0 && ok != 1) fail("flag neither 0 nor 1", bytes);
     if ((ok == 1) != shape.has_value()) fail(ok ? "accepted outside the grammar" : "refused inside the grammar", bytes);
     if (!shape) {
         if (value != 0.0L || std::signbit(value)) fail("failure with a value other than 0", bytes);
         return;
     }
-    // strtold is correctly rounded. With an exact power of ten (|k| <= 27)
-    // the conversion rounds once and must agree to the bit; otherwise the
-    // power's own rounding allows two units in the last place.
-    std::string terminated(bytes);
-    long double reference = std::strtold(terminated.c_str(), nullptr);
-    int k = shape->exponent - 18 + shape->before_point;
-    bool exact_power = k >= -27 && k <= 27;
-    if (std::isinf(reference)) {
-        if (!std::isinf(value) && std::fabs(value) < std::nextafterl(LDBL_MAX, 0.0L)) fail("finite where the value overflows", bytes);
-        return;
-    }
-    if (std::signbit(value) != std::signbit(reference)) fail("wrong sign", bytes);
-    if (exact_power) {
-        if (std::memcmp(&value, &reference, 10) != 0) fail("not correctly rounded", bytes);
-    } else if (std::fabs(value - reference) > 2 * ulp_at(reference)) {
-        fail("more than two units in the last place off", bytes);
-    }
+    if (std::memcmp(&value, &reference, 10) != 0) fail("not correctly rounded", bytes);
 }
 
 // ---- Fields -------------------------------------------------------------------

@@ -27,8 +27,10 @@ RTLIB_API StrView text_field(int32_t n, StrView delimiter, StrView text);
 RTLIB_API int32_t text_find(StrView needle, StrView haystack, int32_t start);
 
 // The number the whole text spells: spaces, an optional sign, at most 18
-// digits with at most one point, an optional exponent up to 4931. Stores 1
-// in *ok (if ok is not null) on success; anything else gives 0 and *ok = 0.
+// digits with at most one point, an optional exponent from -4931 to 4931
+// (or 4932 where the value stays finite); the value rounded once to the
+// nearest extended float (ties to even), infinity beyond the range. Stores 1 in *ok (if ok
+// is not null) on success; anything else gives 0 and *ok = 0.
 RTLIB_API long double text_to_number(StrView text, int32_t* ok);
 
 #endif

@@ -1,63 +1,63 @@
-// The powers of ten behind text to number, against correctly rounded
-// references.
+// The powers of ten behind text to number, against exact big integers.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
-#include <string>
-
 #include "arrays/text_power_of_ten.h"
+#include "unit/text/exact_decimal_oracle.h"
 
 namespace {
 
-// The significand and unbiased exponent of a normal extended value, as
-// significand x 2^exponent.
-rt::PowerOfTen decompose(long double x) {
-    uint64_t significand;
-    uint16_t sign_exponent;
-    std::memcpy(&significand, &x, 8);
-    std::memcpy(&sign_exponent, reinterpret_cast<const char*>(&x) + 8, 2);
-    return rt::PowerOfTen{significand, static_cast<int32_t>(sign_exponent & 0x7FFF) - 16383 - 63};
+using oracle::Big;
+
+Big significand_of(const rt::WidePowerOfTen& p) { return Big{{p.low, p.high}}; }
+
+Big power_of_2(int n) { return oracle::shifted_left(oracle::from_u64(1), static_cast<size_t>(n)); }
+
+// Sign of |C * 2^e - 10^n| - 2^e: negative when C * 2^e is within one
+// unit of its last place of 10^n. Everything is multiplied by 5^-n (n < 0)
+// and by 2^-min(e, n) first, so that only integers are compared.
+int distance_against_one_unit(const rt::WidePowerOfTen& p, int n) {
+    int e = p.exponent;
+    int low = e < n ? e : n;
+    Big c = oracle::shifted_left(significand_of(p), static_cast<size_t>(e - low));
+    Big unit = power_of_2(e - low);
+    Big ten = power_of_2(n - low);
+    if (n >= 0) {
+        ten = oracle::times(ten, oracle::power_of_5(n));
+    } else {
+        c = oracle::times(c, oracle::power_of_5(-n));
+        unit = oracle::times(unit, oracle::power_of_5(-n));
+    }
+    Big gap = oracle::compare(c, ten) >= 0 ? oracle::minus(c, ten) : oracle::minus(ten, c);
+    return oracle::compare(gap, unit);
 }
 
-TEST(PowerOfTen, EveryPowerInTheExtendedNormalRangeIsCorrectlyRounded) {
-    // strtold rounds correctly; 10^k is a normal extended value for these k.
-    int mismatches = 0;
-    for (int32_t k = -4931; k <= 4931; ++k) {
-        rt::PowerOfTen expected = decompose(std::strtold(("1e" + std::to_string(k)).c_str(), nullptr));
-        rt::PowerOfTen got = rt::power_of_ten(k);
-        if (got.significand != expected.significand || got.exponent != expected.exponent) {
-            if (++mismatches <= 5) ADD_FAILURE() << "10^" << k;
-        }
+TEST(PowerOfTen, EveryGroupIsWithinOneUnitOfTheLastPlace) {
+    for (int32_t a = rt::kSmallestPowerGroup; a <= rt::kLargestPowerGroup; ++a) {
+        const rt::WidePowerOfTen& p = rt::power_of_ten_group(a);
+        ASSERT_NE(p.high >> 63, 0u) << a;
+        EXPECT_LT(distance_against_one_unit(p, a * rt::kPowerGroupDigits), 0) << "10^" << a * rt::kPowerGroupDigits;
     }
-    EXPECT_EQ(mismatches, 0);
 }
 
-TEST(PowerOfTen, PowersBelowTheNormalRangeKeepAFullSignificand) {
-    // References computed with exact rational arithmetic.
-    struct Case {
-        int32_t k;
-        uint64_t significand;
-        int32_t exponent;
-    };
-    for (Case c : {Case{-4949, 0xdb777b3b4103cd8f, -16504}, Case{-4948, 0x892aad0508a26079, -16500},
-                   Case{-4940, 0xcc64f1cc4376f7da, -16474}, Case{-4932, 0x98491f23ca4d5fc1, -16447}}) {
-        rt::PowerOfTen got = rt::power_of_ten(c.k);
-        EXPECT_EQ(got.significand, c.significand) << "10^" << c.k;
-        EXPECT_EQ(got.exponent, c.exponent) << "10^" << c.k;
-    }
+// Together with the groups, the range covers every text: 18 digits after
+// the point and the exponent -4931, up to the exponent 4932.
+TEST(PowerOfTen, TheGroupsCoverEveryExponentOfTheGrammar) {
+    EXPECT_LE(rt::kSmallestPowerGroup * rt::kPowerGroupDigits, -4931 - 18);
+    EXPECT_GE(rt::kLargestPowerGroup * rt::kPowerGroupDigits + rt::kPowerGroupDigits - 1, 4932);
 }
 
 TEST(PowerOfTen, SmallPowersAreExact) {
-    unsigned __int128 exact = 1;
-    for (int32_t k = 0; k <= 27; ++k, exact *= 10) {
-        rt::PowerOfTen got = rt::power_of_ten(k);
-        unsigned __int128 value = got.exponent >= 0
-                                      ? static_cast<unsigned __int128>(got.significand) << got.exponent
-                                      : got.significand >> -got.exponent;
-        EXPECT_TRUE(value == exact) << "10^" << k;
-        if (got.exponent < 0) EXPECT_EQ(got.significand & ((uint64_t{1} << -got.exponent) - 1), 0u);
+    unsigned __int128 ten28 = 1;
+    for (int i = 0; i < 28; ++i) ten28 *= 10;
+    for (int32_t a : {0, 1}) {
+        const rt::WidePowerOfTen& p = rt::power_of_ten_group(a);
+        unsigned __int128 c = (static_cast<unsigned __int128>(p.high) << 64) | p.low;
+        unsigned __int128 value = c >> -p.exponent;
+        EXPECT_TRUE(value << -p.exponent == c) << "10^" << 28 * a << " has a fraction";
+        EXPECT_TRUE(value == (a == 0 ? 1 : ten28)) << "10^" << 28 * a;
     }
+    uint64_t five = 1;
+    for (int32_t r = 0; r < rt::kPowerGroupDigits; ++r, five *= 5) EXPECT_EQ(rt::power_of_five(r), five) << r;
 }
 
 }  // namespace

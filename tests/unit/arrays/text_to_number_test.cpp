@@ -63,45 +63,58 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"549755813887", 549755813887.0L},
                     ValueCase{"562949953421311", 562949953421311.0L},
                     ValueCase{"1e0004931", 1e4931L},  // leading zeros in the exponent
-                    ValueCase{"1e27", 1e27L}, ValueCase{"1E+18", 1e18L}));
+                    ValueCase{"1e27", 1e27L}, ValueCase{"1E+18", 1e18L},
+                    ValueCase{"1e4932", 1e4932L}, ValueCase{"1e+04932", 1e4932L},
+                    ValueCase{"1.189731495357231E+4932", 1.189731495357231e4932L},
+                    ValueCase{"1.18973149535723176e4932", 1.18973149535723176e4932L},
+                    ValueCase{"1e-13", 1e-13L}, ValueCase{"0.0000000000001", 1e-13L},
+                    ValueCase{"1e46", 1e46L}));
 
-// Correctly rounded results where the power of ten is exact (|k| <= 27),
-// and results within one unit in the last place elsewhere, strtold being
-// the correctly rounded reference.
-struct RoundingCase {
-    const char* text;
-    bool correctly_rounded;
-};
-
-void PrintTo(const RoundingCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
-
-class TextToNumberRounding : public testing::TestWithParam<RoundingCase> {};
+// Correctly rounded results everywhere, strtold being the correctly
+// rounded reference; spellings of one value give the same bits.
+class TextToNumberRounding : public testing::TestWithParam<const char*> {};
 
 TEST_P(TextToNumberRounding, MatchesTheNearestExtendedValue) {
-    const RoundingCase& c = GetParam();
-    Conversion got = convert(c.text);
-    long double reference = std::strtold(c.text, nullptr);
-    ASSERT_NE(got.ok, 0) << c.text;
-    if (c.correctly_rounded) {
-        EXPECT_TRUE(same_bits(got.value, reference)) << c.text;
-    } else {
-        long double ulp = std::nextafterl(std::fabs(reference), INFINITY) - std::fabs(reference);
-        EXPECT_LE(std::fabs(got.value - reference), ulp) << c.text;
-    }
+    const char* text = GetParam();
+    Conversion got = convert(text);
+    long double reference = std::strtold(text, nullptr);
+    ASSERT_NE(got.ok, 0) << text;
+    EXPECT_TRUE(same_bits(got.value, reference))
+        << text << " is " << (got.value - reference) / (std::nextafterl(std::fabs(reference), INFINITY) - std::fabs(reference))
+        << " units in the last place off";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextToNumberRounding,
-    testing::Values(RoundingCase{"0.1", true}, RoundingCase{"-0.3", true},
-                    RoundingCase{"3.14159265358979324", true}, RoundingCase{"1e-9", true},
-                    RoundingCase{"123456.789e3", true}, RoundingCase{"9.99999999999999999", true},
-                    RoundingCase{"1e-4931", false}, RoundingCase{"9e4931", false},
-                    RoundingCase{"1.7976931348623157e308", false},
-                    RoundingCase{"2.2250738585072014e-308", false},
-                    RoundingCase{"4.9406564584124654e-324", false},
-                    RoundingCase{"123456789012345678e-4931", false},
-                    // A result below the normal range: 1 x 10^-4948, rounded once.
-                    RoundingCase{"0.00000000000000001e-4931", true}));
+    testing::Values("0.1", "-0.3", "3.14159265358979324", "1e-9", "123456.789e3", "9.99999999999999999",
+                    "1e-4931", "9e4931", "1.7976931348623157e308", "2.2250738585072014e-308",
+                    "4.9406564584124654e-324", "123456789012345678e-4931",
+                    // Once misrounded: the power of ten was rounded before
+                    // the multiplication.
+                    "1e-13", "0.0000000000001", "1e46", "1120E-21", "750.e-003515",
+                    // Below the normal range: 1 x 10^-4948, rounded once to
+                    // the denormal grid.
+                    "0.00000000000000001e-4931", ".000000000000000001e-4931", ".33621031431120935e-4931",
+                    // The float texts of the largest values.
+                    "9.9999999999999995E+4931", "1.000000000000000E+4932", "1.189731495357231E+4932",
+                    "1.18973149535723176e4932"));
+
+// Exponent 4932 is accepted while the value stays finite (it is the float
+// text's exponent of the largest values); beyond, it fails, while any
+// smaller exponent gives infinity as before.
+TEST(TextToNumberRange, TheExponent4932OnlyWhereTheValueIsFinite) {
+    Conversion got = convert("-1e4932");
+    EXPECT_EQ(got.ok, 1);
+    EXPECT_TRUE(same_bits(got.value, -1e4932L));
+    for (const char* text : {"1.18973149535723177e4932", "2e4932", "-1.2E+4932", "999999999999999999e4932"}) {
+        got = convert(text);
+        EXPECT_EQ(got.ok, 0) << text;
+        EXPECT_TRUE(same_bits(got.value, 0.0L)) << text;
+    }
+    got = convert("11.8973149535723177e4931");
+    EXPECT_EQ(got.ok, 1);
+    EXPECT_TRUE(std::isinf(got.value) && got.value > 0);
+}
 
 TEST(TextToNumberRange, AValueBeyondTheExtendedRangeIsInfinityNotAFailure) {
     Conversion got = convert("999999999999999999e4931");
@@ -125,7 +138,7 @@ TEST_P(TextToNumberFailure, GivesZeroWithTheFlagZero) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextToNumberFailure,
     testing::Values("Jimmy", "1,5", "12 ", "e5", "", " ", "   ", "+", "-", ".", "-.", "+.e1",
-                    "1.2.3", "..1", "1e", "1e+", "1E-", "1e4932", "1e-4932", "1e99999999999",
+                    "1.2.3", "..1", "1e", "1e+", "1E-", "1e4933", "1e+4933", "1e-4932", "1e99999999999",
                     "1234567890123456789",   // a 19th digit
                     "0000000000000000000", "1.000000000000000000",
                     "\t5", "5\t", "1 e5", "1e 5", "1e5x", "++1", "+-1", "- 1", "0x10", "inf", "nan",
