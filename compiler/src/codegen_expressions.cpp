@@ -134,6 +134,15 @@ void Emitter::store_number_at(Type type, const std::string& at) {
 
 void Emitter::store_number(const Variable& v) { store_number_at(v.type, address(v)); }
 
+void Emitter::store_integer_at(Type type, const std::string& at) {
+    switch (type) {
+        case Type::Byte: emit("movb %al, " + at); break;
+        case Type::Short:
+        case Type::Word: emit("movw %ax, " + at); break;
+        default: emit("movl %eax, " + at); break;
+    }
+}
+
 void Emitter::store_text(const Variable& v) {
     if (v.storage == Storage::Result) {
         emit("movq %rax, " + address(v));
@@ -157,6 +166,7 @@ void Emitter::eax_to_x87(Type type) {
 }
 
 void Emitter::integer(const Expr& e) {
+    if (is_integer_exact(e)) return integer_exact(e);
     if (e.kind == ExprKind::Name && e.variable && !e.is_constant) {
         const Variable& v = *e.variable;
         switch (v.type) {
@@ -331,6 +341,11 @@ RelationJumps Emitter::compare(const Expr& e) {
 
 void Emitter::branch(const Expr& e, bool when, const std::string& target) {
     if (e.kind == ExprKind::Unary && e.op == TokenKind::KwNot) return branch(*e.args[0], !when, target);
+    if (e.kind == ExprKind::Binary && is_relation(e.op) && is_integer_compare(e)) {
+        RelationJumps jumps = integer_compare(e);
+        emit(std::string(when ? jumps.when_true : jumps.when_false) + " " + target);
+        return;
+    }
     if (e.kind == ExprKind::Binary && is_relation(e.op)) {
         RelationJumps jumps = compare(e);
         emit("testl %eax, %eax");
@@ -540,6 +555,9 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
             text(a);
             emit("movq %rax, " + slot);
             emit("movl %edx, " + std::to_string(16 * i + 8) + "(%rsp)");
+        } else if (is_integer(param.type) && is_integer_exact(a)) {
+            integer_exact(a);
+            store_integer_at(param.type, slot);
         } else {
             number(a);
             store_number_at(param.type, slot);

@@ -99,6 +99,9 @@ void Emitter::assign(const Stmt& s) {
     if (target.type == Type::String) {
         text(value);
         store_text(target);
+    } else if (is_integer(target.type) && is_integer_exact(value)) {
+        integer_exact(value);
+        store_integer_at(target.type, address(target));
     } else {
         number(value);
         store_number(target);

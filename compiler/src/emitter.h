@@ -89,6 +89,14 @@ private:
     void print_number(const Expr& e);
     void text_of_number(const Expr& e);
 
+    // Integer expressions off the x87 (codegen_integers.cpp).
+    int integer_bits(const Expr& e) const;
+    bool is_integer_exact(const Expr& e) const;
+    bool is_integer_compare(const Expr& e) const;
+    void integer_exact(const Expr& e);                 // the exact value into %rax
+    RelationJumps integer_compare(const Expr& e);
+    void store_integer_at(Type type, const std::string& address);  // %rax, wrapped to the type
+
     // The address of a variable's storage, plus extra bytes; for a BYREF
     // parameter this first loads the address into %r11.
     std::string address(const Variable& v, int32_t extra = 0);
