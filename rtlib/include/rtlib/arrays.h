@@ -5,7 +5,7 @@
 
 #include "rtlib/types.h"
 
-#define ARRAY_MAX_DIMENSIONS 5
+#define ARRAY_MAX_DIMENSIONS 5  // the most dimensions an array can have
 
 // The array descriptor. Its first five fields are those of a DynString
 // (size is the string's length), so the string layer sizes its storage.
@@ -42,8 +42,8 @@ RTLIB_API void* array_element(const ArrayDesc* desc, const int32_t* subscripts);
 // the program with runtime error 3 when the address lies outside the storage.
 RTLIB_API void array_check(ArrayDesc* desc, const void* element_address);
 
-// The bounds of dimension n, counted from 1, as the descriptor holds them
-// (whatever the number of dimensions); 0 for n outside 1 to 5.
+// LBOUND and UBOUND of dimension n, counted from 1, as the descriptor holds
+// them (whatever the number of dimensions); 0 for n outside 1 to 5.
 RTLIB_API int32_t array_lower_bound(const ArrayDesc* desc, int32_t n);
 RTLIB_API int32_t array_upper_bound(const ArrayDesc* desc, int32_t n);
 

@@ -32,8 +32,8 @@ enum ConsoleEventType {
     CONSOLE_MOUSE_EVENT = 2  // never returned: the mouse is not read
 };
 
-RTLIB_API ConsoleKeyRecord console_key_record;
-RTLIB_API ConsoleMouseRecord console_mouse_record;
+RTLIB_API ConsoleKeyRecord console_key_record;      // written by console_event
+RTLIB_API ConsoleMouseRecord console_mouse_record;  // always zero
 
 // Looks, without waiting, for one key: decodes the bytes the terminal sent
 // for it, adds the Linux console's modifier state and stores the result in

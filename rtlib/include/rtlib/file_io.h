@@ -18,8 +18,8 @@ enum OpenMode {
 
 // The object of the next method call, and of the next typed read or
 // end-of-file test. Compiled code stores the object's address here first.
-RTLIB_API DynString* current_stream;
-RTLIB_API DynString* current_input_stream;
+RTLIB_API DynString* current_stream;        // of stream_open, _seek, _write_line
+RTLIB_API DynString* current_input_stream;  // of stream_eof and the typed reads
 
 // Reads the whole file at path into s (one read). A file that cannot be
 // opened or read, and anything that is not a regular file (a FIFO, a
