@@ -3,6 +3,8 @@
 #include "rtlib/core.h"
 #include "rtlib/text.h"
 
+#include "core/string_sizes.h"
+
 namespace {
 
 bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
@@ -18,7 +20,7 @@ StrView copy_to_temporary(const char* src, int32_t count) {
 StrView string_of_char(const char* c, int32_t n) {
     if (n <= 0) return empty_text;
     DynString* t = temp_string();
-    string_alloc(t, n + 1);
+    rt::strings::prepare(t, int64_t{n} + 1);
     fill_bytes(t->data, static_cast<uint32_t>(n), *c);
     t->data[n] = '\0';
     t->cursor = t->length = n;
@@ -32,6 +34,7 @@ StrView left_text(int32_t n, StrView s) {
 }
 
 StrView right_text(int32_t n, StrView s) {
+    if (n < 0) return empty_text;  // before n takes part in any arithmetic
     const char* start = s.data;
     int32_t count = s.length;
     if (s.length > n) {
