@@ -10,6 +10,9 @@
 RTLIB_API int32_t TtyMode;
 // Mode 0 puts standard input into raw non-blocking mode; any other mode
 // brings back the settings saved at the first switch. Discards pending input.
+// While raw mode holds a terminal, SIGHUP, SIGINT, SIGQUIT and SIGTERM give
+// the saved settings back before they end the program, SIGTSTP, SIGTTIN and
+// SIGTTOU before they stop it, and SIGCONT takes raw mode again.
 RTLIB_API void set_tty_mode(int32_t mode);
 // One pending byte as a one-byte text, or the empty text.
 RTLIB_API StrView poll_key(void);
