@@ -1,5 +1,6 @@
 // Expressions: numbers onto the x87 stack, texts into %rax/%edx, and
 // conditions as jumps.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -56,11 +57,28 @@ std::string Emitter::address(const Variable& v, int32_t extra) {
     return "";
 }
 
-// Operands that load with no call and no spill: the right operand of an
-// operator can then go straight onto the x87 stack above the left one.
-bool Emitter::is_simple(const Expr& e) const {
-    if (e.is_constant) return true;
-    return e.kind == ExprKind::Name && e.variable && is_numeric(e.type);
+// How many x87 registers computing e takes, or kCallsOut when its code
+// calls out (a call wants the x87 stack empty). An operand that calls
+// nothing can go straight onto the x87 stack above the one waiting for it.
+int Emitter::x87_need(const Expr& e) const {
+    if (e.is_constant) return 1;
+    switch (e.kind) {
+        case ExprKind::Name: return e.variable && is_numeric(e.type) ? 1 : kCallsOut;
+        case ExprKind::Call:
+            return e.builtin && e.builtin->special == Special::Pi ? 1 : kCallsOut;
+        case ExprKind::Unary: {
+            int need = x87_need(*e.args[0]);
+            return e.op == TokenKind::KwNot ? std::max(need, 2) : need;
+        }
+        case ExprKind::Binary: {
+            if (is_relation(e.op) || e.op == TokenKind::Caret) return kCallsOut;
+            int left = x87_need(*e.args[0]);
+            int right = x87_need(*e.args[1]);
+            if (left >= kCallsOut || right >= kCallsOut) return kCallsOut;
+            return std::max({left, right + 1, 2});
+        }
+        default: return kCallsOut;
+    }
 }
 
 void Emitter::push_x87() {
@@ -247,8 +265,11 @@ void Emitter::binary_number(const Expr& e) {
     const Expr& left = *e.args[0];
     const Expr& right = *e.args[1];
     number(left);
-    if (is_simple(right)) {
+    int need = x87_need(right);
+    if (need < kCallsOut && x87_held_ + 1 + need <= 8) {
+        ++x87_held_;
         number(right);
+        --x87_held_;
         emit("fxch");
     } else {
         push_x87();

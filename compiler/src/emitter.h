@@ -100,7 +100,8 @@ private:
     // The address of a variable's storage, plus extra bytes; for a BYREF
     // parameter this first loads the address into %r11.
     std::string address(const Variable& v, int32_t extra = 0);
-    bool is_simple(const Expr& e) const;
+    static constexpr int kCallsOut = 1000;
+    int x87_need(const Expr& e) const;
 
     const Program& program_;
     const SourceFile& source_;
@@ -110,6 +111,7 @@ private:
     std::string functions_;                  // every finished function
     uint32_t label_count_ = 0;
     int32_t depth_ = 0;                      // bytes the stack machine has pushed
+    int x87_held_ = 0;                       // values waiting on the x87 stack
     uint32_t frame_ = 0;                     // bytes of the current frame below %rbp
     const Procedure* procedure_ = nullptr;   // null in the main body
     std::string return_label_;

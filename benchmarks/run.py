@@ -1,0 +1,301 @@
+#!/usr/bin/env python3
+"""Runs the benchmark programs with qxc and with the peers a user would pick
+instead, interleaved, several runs each, and writes a table of median times
+and ratios to RESULTS.md. Also measures compile speed: qxc against gcc -O0 on
+generated programs of equal length, the front end's lines per second, and
+the compile-and-link time of the example programs.
+
+Usage: benchmarks/run.py BUILD_DIR [--runs N] [--timeout SECONDS] [--only NAME,...]
+"""
+import argparse
+import os
+import platform
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+PROGRAMS = os.path.join(HERE, "programs")
+
+# name -> what it measures
+BENCHMARKS = [
+    ("loop", "empty counted loop, 100 million passes"),
+    ("nested", "nested integer loops with arithmetic, 9 million passes"),
+    ("sieve", "sieve of Eratosthenes over 5 million BYTE flags"),
+    ("fib", "recursive FUNCTION, Fibonacci of 30"),
+    ("string", "1 MB string built one character at a time"),
+    ("series", "extended-precision series, 10 million terms"),
+    ("printfile", "200,000 numbers printed to a file"),
+    ("readdata", "READ of 100,000 DATA items"),
+]
+
+# Sources that are generated rather than kept: their text is long.
+GENERATED = {"readdata"}
+
+
+def machine_description():
+    cpu = "unknown CPU"
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    cpu = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    return f"{cpu}, {os.cpu_count()} cores, Linux {platform.release()}"
+
+
+def generate_readdata(kind, path):
+    """READ of 100,000 numbers from DATA lines of ten items each."""
+    items = [str((i * 7919) % 100003) for i in range(100000)]
+    rows = [", ".join(items[i:i + 10]) for i in range(0, len(items), 10)]
+    with open(path, "w") as f:
+        if kind == "bas":
+            f.write("' READ of 100,000 DATA items.\nDIM i AS INTEGER, x AS INTEGER, s AS DOUBLE\n")
+            f.write("FOR i = 1 TO 100000\n    READ x\n    s = s + x\nNEXT\nPRINT s\n")
+            for r in rows:
+                f.write("DATA " + r + "\n")
+        elif kind == "yab":
+            f.write("s = 0\nfor i = 1 to 100000\n  read x\n  s = s + x\nnext i\nprint s\n")
+            for r in rows:
+                f.write("data " + r + "\n")
+        elif kind == "bwb":
+            f.write("10 S = 0\n20 FOR I = 1 TO 100000\n30 READ X\n40 S = S + X\n50 NEXT I\n60 PRINT S\n70 END\n")
+            for n, r in enumerate(rows):
+                f.write(f"{100 + n} DATA {r}\n")
+        elif kind == "c":
+            f.write("#include <stdio.h>\nstatic const int data[] = {\n")
+            for r in rows:
+                f.write(r + ",\n")
+            f.write("};\nint main(void) {\n    double s = 0;\n")
+            f.write("    for (int i = 0; i < 100000; i++) s += data[i];\n")
+            f.write('    printf("%.15g\\n", s);\n    return 0;\n}\n')
+
+
+def source(name, kind, work):
+    if name in GENERATED:
+        path = os.path.join(work, f"{name}.{kind}")
+        if not os.path.exists(path):
+            generate_readdata(kind, path)
+        return path
+    path = os.path.join(PROGRAMS, f"{name}.{kind}")
+    return path if os.path.exists(path) else None
+
+
+def build_variants(name, qxc, work):
+    """name -> list of (label, command, cwd) that run the benchmark."""
+    variants = []
+    bas = source(name, "bas", work)
+    if bas:
+        exe = os.path.join(work, f"{name}-qxc")
+        if subprocess.run([qxc, "-o", exe, bas]).returncode == 0:
+            variants.append(("qxc", [exe], work))
+        else:
+            print(f"qxc could not compile {bas}", file=sys.stderr)
+    c = source(name, "c", work)
+    if c and shutil.which("gcc"):
+        for level in ("-O0", "-O2"):
+            exe = os.path.join(work, f"{name}-gcc{level}")
+            if subprocess.run(["gcc", level, "-o", exe, c]).returncode == 0:
+                variants.append((f"gcc {level}", [exe], work))
+    yab = source(name, "yab", work)
+    if yab and shutil.which("yabasic"):
+        variants.append(("yabasic", ["yabasic", yab], work))
+    bwb = source(name, "bwb", work)
+    if bwb and shutil.which("bwbasic"):
+        variants.append(("bwbasic", ["bwbasic", bwb], work))
+    return variants
+
+
+def time_once(command, cwd, timeout):
+    start = time.perf_counter()
+    try:
+        result = subprocess.run(command, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None, ""
+    elapsed = time.perf_counter() - start
+    if result.returncode != 0:
+        return None, ""
+    return elapsed, result.stdout.decode(errors="replace").strip().splitlines()[-1:] or [""]
+
+
+def run_benchmarks(qxc, runs, timeout, only, work):
+    rows = []
+    for name, what in BENCHMARKS:
+        if only and name not in only:
+            continue
+        variants = build_variants(name, qxc, work)
+        times = {label: [] for label, _, _ in variants}
+        answers = {}
+        timed_out = set()
+        # Interleaved: one run of each variant per round.
+        for _ in range(runs):
+            for label, command, cwd in variants:
+                if label in timed_out:
+                    continue
+                t, answer = time_once(command, cwd, timeout)
+                if t is None:
+                    timed_out.add(label)
+                else:
+                    times[label].append(t)
+                    answers[label] = answer
+        medians = {label: statistics.median(ts) for label, ts in times.items() if ts and label not in timed_out}
+        rows.append((name, what, [label for label, _, _ in variants], medians, timed_out, answers))
+        print(f"{name}: " + ", ".join(f"{l} {medians[l]:.3f}s" if l in medians else f"{l} >{timeout}s"
+                                        for l, _, _ in variants), file=sys.stderr)
+    return rows
+
+
+def format_time(label, medians, timed_out, timeout):
+    if label in medians:
+        return f"{medians[label]:.3f}"
+    if label in timed_out:
+        return f"> {timeout:.0f}"
+    return "—"
+
+
+def ratio(label, medians, timed_out, timeout):
+    """How many times faster qxc's program is than the peer's."""
+    if "qxc" not in medians:
+        return "—"
+    if label in medians:
+        return f"{medians[label] / medians['qxc']:.1f}"
+    if label in timed_out:
+        return f"> {timeout / medians['qxc']:.0f}"
+    return "—"
+
+
+def generate_program(kind, lines, path):
+    """A straight-line program of about the given length, the same work in
+    BASIC and in C, for compile-speed comparisons."""
+    with open(path, "w") as f:
+        if kind == "bas":
+            f.write("DIM a AS INTEGER, b AS INTEGER, c AS DOUBLE\n")
+            for k in range(1, lines // 4 + 1):
+                f.write(f"a = a + {k} * b - 3\n")
+                f.write(f"IF a > {k} THEN b = b + 1 ELSE c = c + 0.5\n")
+                f.write(f"c = c / 3 + a\n")
+                f.write("PRINT a; b; c\n")
+        else:
+            f.write("#include <stdio.h>\nint a, b; double c;\nint main(void) {\n")
+            for k in range(1, lines // 4 + 1):
+                f.write(f"a = a + {k} * b - 3;\n")
+                f.write(f"if (a > {k}) b = b + 1; else c = c + 0.5;\n")
+                f.write("c = c / 3 + a;\n")
+                f.write('printf("%d%d%g\\n", a, b, c);\n')
+            f.write("return 0;\n}\n")
+
+
+def best_of(command, runs, cwd):
+    best = None
+    for _ in range(runs):
+        start = time.perf_counter()
+        subprocess.run(command, cwd=cwd, check=True, stdout=subprocess.DEVNULL)
+        elapsed = time.perf_counter() - start
+        best = elapsed if best is None else min(best, elapsed)
+    return best
+
+
+def compile_speed(qxc, runs, work):
+    rows = []
+    for lines in (1000, 10000, 100000):
+        bas = os.path.join(work, f"gen{lines}.bas")
+        c = os.path.join(work, f"gen{lines}.c")
+        generate_program("bas", lines, bas)
+        generate_program("c", lines, c)
+        n = runs if lines < 100000 else 1
+        medians = {}
+        samples = {"qxc": [], "gcc": [], "front": []}
+        for _ in range(n):
+            start = time.perf_counter()
+            subprocess.run([qxc, "-o", os.path.join(work, "gen-qxc"), bas], check=True)
+            samples["qxc"].append(time.perf_counter() - start)
+            start = time.perf_counter()
+            subprocess.run(["gcc", "-O0", "-o", os.path.join(work, "gen-gcc"), c], check=True)
+            samples["gcc"].append(time.perf_counter() - start)
+            start = time.perf_counter()
+            subprocess.run([qxc, "--check", bas], check=True)
+            samples["front"].append(time.perf_counter() - start)
+        for key, values in samples.items():
+            medians[key] = statistics.median(values)
+        rows.append((lines, medians))
+        print(f"compile {lines} lines: qxc {medians['qxc']:.3f}s, gcc -O0 {medians['gcc']:.3f}s, "
+              f"front end {medians['front']:.3f}s", file=sys.stderr)
+    return rows
+
+
+def examples_compile_time(qxc, work):
+    sources = []
+    examples = os.path.join(ROOT, "examples")
+    for name in sorted(os.listdir(examples)):
+        path = os.path.join(examples, name, f"{name}.bas")
+        if os.path.isfile(path) and not os.path.exists(os.path.join(examples, name, f"{name}.cpp")):
+            sources.append((name, path))
+    start = time.perf_counter()
+    for name, path in sources:
+        subprocess.run([qxc, "-o", os.path.join(work, f"example-{name}"), path], check=True)
+    return len(sources), time.perf_counter() - start
+
+
+def write_results(path, rows, compile_rows, examples, runs, timeout):
+    peers = []
+    for _, _, labels, _, _, _ in rows:
+        for label in labels:
+            if label not in peers:
+                peers.append(label)
+    others = [p for p in peers if p != "qxc"]
+    out = ["# Benchmark results", "",
+           f"Produced by `benchmarks/run.sh` on {time.strftime('%Y-%m-%d')}: {machine_description()}.",
+           f"Median wall-clock seconds of {runs} interleaved runs each (a run longer than {timeout:.0f} s is stopped and "
+           "shown as a lower bound). A ratio is how many times faster the qxc program is than the peer's "
+           "(above 1: qxc is faster).", "",
+           "## Generated code", "",
+           "| benchmark | " + " | ".join(peers) + " | " + " | ".join(f"× {p}" for p in others) + " |",
+           "|---|" + "---:|" * (len(peers) + len(others))]
+    for name, what, labels, medians, timed_out, _ in rows:
+        cells = [format_time(p, medians, timed_out, timeout) if p in labels else "—" for p in peers]
+        ratios = [ratio(p, medians, timed_out, timeout) if p in labels else "—" for p in others]
+        out.append(f"| {name}: {what} | " + " | ".join(cells) + " | " + " | ".join(ratios) + " |")
+    if compile_rows:
+        out += ["", "## Compile speed", "",
+                "| program | qxc compile+link (s) | gcc -O0 compile+link (s) | × gcc -O0 | front end (s) | front-end lines/s |",
+                "|---|---:|---:|---:|---:|---:|"]
+        for lines, m in compile_rows:
+            out.append(f"| {lines} lines | {m['qxc']:.3f} | {m['gcc']:.3f} | {m['gcc'] / m['qxc']:.1f} | "
+                       f"{m['front']:.3f} | {lines / m['front']:,.0f} |")
+    if examples:
+        count, seconds = examples
+        out += ["", f"All {count} example programs compiled and linked by qxc one after the other: {seconds:.2f} s."]
+    out.append("")
+    with open(path, "w") as f:
+        f.write("\n".join(out))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build_dir")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--timeout", type=float, default=60)
+    parser.add_argument("--only", default="")
+    parser.add_argument("--output", default=os.path.join(HERE, "RESULTS.md"))
+    args = parser.parse_args()
+    qxc = os.path.join(os.path.abspath(args.build_dir), "compiler", "qxc")
+    if not os.access(qxc, os.X_OK):
+        sys.exit(f"no qxc in {args.build_dir}/compiler: build first")
+    only = set(filter(None, args.only.split(",")))
+    with tempfile.TemporaryDirectory(prefix="qxc-bench-") as work:
+        rows = run_benchmarks(qxc, args.runs, args.timeout, only, work)
+        compile_rows = compile_speed(qxc, args.runs, work) if not only else []
+        examples = examples_compile_time(qxc, work) if not only else None
+    write_results(args.output, rows, compile_rows, examples, args.runs, args.timeout)
+    print(f"wrote {args.output}", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,11 @@
+#!/bin/sh
+# Builds qxc and the runtime (release), then runs every benchmark with qxc
+# and with the peers (gcc -O0 and -O2, yabasic, bwbasic; install them with
+# apt-get install gcc yabasic bwbasic) and writes benchmarks/RESULTS.md.
+# Arguments after the first are passed on: --runs N, --timeout S, --only a,b
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD_DIR:-$root/build}
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$build" -j"$(nproc)" --target qxc > /dev/null
+exec python3 "$root/benchmarks/run.py" "$build" "$@"
