@@ -19,6 +19,8 @@ bool is_relation(TokenKind op) {
            op == TokenKind::Greater || op == TokenKind::LessEqual || op == TokenKind::GreaterEqual;
 }
 
+}  // namespace
+
 // c = sign(right - left): the jump taken when the relation holds, and when
 // it fails.
 RelationJumps relation_jumps(TokenKind op) {
@@ -31,6 +33,8 @@ RelationJumps relation_jumps(TokenKind op) {
         default: return {"jle", "jg"};  // >=
     }
 }
+
+namespace {
 
 std::string offset(int32_t base, int32_t extra) { return std::to_string(base + extra); }
 

@@ -150,15 +150,7 @@ void Emitter::integer_exact(const Expr& e) {
                     default: emit("imulq " + value + ", %rax"); return;
                 }
             }
-            integer_exact(*e.args[0]);
-            emit("pushq %rax");
-            emit("subq $8, %rsp");
-            depth_ += 16;
-            integer_exact(right);
-            emit("movq %rax, %rcx");
-            emit("addq $8, %rsp");
-            emit("popq %rax");
-            depth_ -= 16;
+            integer_pair(*e.args[0], right);
             switch (e.op) {
                 case TokenKind::Plus: emit("addq %rcx, %rax"); return;
                 case TokenKind::Minus: emit("subq %rcx, %rax"); return;
@@ -175,34 +167,32 @@ void Emitter::integer_exact(const Expr& e) {
     }
 }
 
-// Compares two exact integers: sets the flags as left against right and
-// gives the jumps for the relation.
+// Left into %rax and right into %rcx; left waits on the stack meanwhile.
+void Emitter::integer_pair(const Expr& left, const Expr& right) {
+    integer_exact(left);
+    emit("pushq %rax");
+    emit("subq $8, %rsp");
+    depth_ += 16;
+    integer_exact(right);
+    emit("movq %rax, %rcx");
+    emit("addq $8, %rsp");
+    emit("popq %rax");
+    depth_ -= 16;
+}
+
+// Compares two exact integers as right against left, so the flags read as
+// the runtime compare's sign(right - left) does and the jumps are the same.
 RelationJumps Emitter::integer_compare(const Expr& e) {
     const Expr& left = *e.args[0];
     const Expr& right = *e.args[1];
     if (right.is_constant && right.constant >= INT32_MIN && right.constant <= INT32_MAX) {
         integer_exact(left);
-        emit("cmpq $" + std::to_string(static_cast<int64_t>(right.constant)) + ", %rax");
+        emit("movq $" + std::to_string(static_cast<int64_t>(right.constant)) + ", %rcx");
     } else {
-        integer_exact(left);
-        emit("pushq %rax");
-        emit("subq $8, %rsp");
-        depth_ += 16;
-        integer_exact(right);
-        emit("movq %rax, %rcx");
-        emit("addq $8, %rsp");
-        emit("popq %rax");
-        depth_ -= 16;
-        emit("cmpq %rcx, %rax");
+        integer_pair(left, right);
     }
-    switch (e.op) {
-        case TokenKind::Equal: return {"je", "jne"};
-        case TokenKind::NotEqual: return {"jne", "je"};
-        case TokenKind::Less: return {"jl", "jge"};
-        case TokenKind::Greater: return {"jg", "jle"};
-        case TokenKind::LessEqual: return {"jle", "jg"};
-        default: return {"jge", "jl"};  // >=
-    }
+    emit("cmpq %rax, %rcx");
+    return relation_jumps(e.op);
 }
 
 }  // namespace qxc

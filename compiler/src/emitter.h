@@ -20,6 +20,8 @@ struct RelationJumps {
     const char* when_false;
 };
 
+RelationJumps relation_jumps(TokenKind op);
+
 class Emitter {
 public:
     Emitter(const Program& program, const SourceFile& source, const CodegenOptions& options)
@@ -95,6 +97,7 @@ private:
     bool is_integer_compare(const Expr& e) const;
     void integer_exact(const Expr& e);                 // the exact value into %rax
     RelationJumps integer_compare(const Expr& e);
+    void integer_pair(const Expr& left, const Expr& right);  // left in %rax, right in %rcx
     void store_integer_at(Type type, const std::string& address);  // %rax, wrapped to the type
 
     // The address of a variable's storage, plus extra bytes; for a BYREF
