@@ -31,6 +31,7 @@ enum Number : long {
     kSysinfo = 99,
     kPoll = 7,
     kGetdents64 = 217,
+    kLinkat = 265,
     kClockGettime = 228,
     kExitGroup = 231,
 };
@@ -124,6 +125,16 @@ inline long getpid() { return syscall0(kGetpid); }
 inline long unlink(const char* path) { return syscall1(kUnlink, reinterpret_cast<long>(path)); }
 inline long rename(const char* from, const char* to) {
     return syscall2(kRename, reinterpret_cast<long>(from), reinterpret_cast<long>(to));
+}
+
+// linkat: a new name for a file given by a directory descriptor and a path,
+// or by its own descriptor and an empty path (AT_EMPTY_PATH).
+constexpr int kAtCurrentDirectory = -100;  // AT_FDCWD
+constexpr int kAtSymlinkFollow = 0x400;
+constexpr int kAtEmptyPath = 0x1000;
+inline long linkat(int from_dir, const char* from, int to_dir, const char* to, int flags) {
+    return syscall5(kLinkat, from_dir, reinterpret_cast<long>(from), to_dir,
+                    reinterpret_cast<long>(to), flags);
 }
 
 // The kernel's stat record on x86-64; the runtime reads the mode and size.

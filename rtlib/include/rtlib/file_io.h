@@ -28,10 +28,11 @@ RTLIB_API DynString* current_input_stream;  // of stream_eof and the typed reads
 RTLIB_API void file_load(DynString* s, const char* path);
 
 // Replaces the file at path by s's text: written to a new file beside it
-// (permissions 0777 less the umask) that takes path's name only once the
-// whole text is written, so a failed save leaves the old file as it was and
-// other hard links keep the old content. Returns the bytes written or the
-// first failing call's negative error.
+// (permissions 0777 less the umask) that has no name until the whole text is
+// written and flushed, and then takes path's name; so a failed or killed save
+// leaves the old file as it was and nothing else, and other hard links keep
+// the old content. Returns the bytes written or the first failing call's
+// negative error (EFBIG for a write past the file-size limit).
 RTLIB_API int32_t file_save(DynString* s, const char* path);
 
 // Opens path for current_stream, which becomes file-backed; an existing
