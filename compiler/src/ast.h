@@ -71,6 +71,9 @@ enum class StmtKind {
     Const,    // declarations; no code
     Label,
     Input,    // INPUT ["prompt";] variable
+    Data,     // DATA items; no code
+    Read,     // READ target { , target }
+    Restore,  // RESTORE [label]
 };
 
 enum class ExitKind { For, While, Do, Sub, Function };
@@ -107,9 +110,10 @@ struct Stmt {
     // Assign: args[0] the target, args[1] the value. Call: the arguments.
     // For: args = start, limit, step (step may be absent). While/DoLoop:
     // args[0] the condition, if any. Input: args[0] the prompt (may be
-    // null), args[1] the target.
+    // null), args[1] the target. Read: the targets.
     std::vector<ExprPtr> args;
-    std::string name;                  // Call: the procedure; For: the index; Label: the label
+    std::string name;                  // Call: the procedure; For: the index; Label, Restore: the label
+    std::string data_items;            // Data: the items as written, commas included
     Location name_where;
     std::vector<PrintItem> items;      // Print
     std::vector<Declaration> declarations;  // Dim, Const
@@ -126,6 +130,7 @@ struct Stmt {
     const Builtin* builtin = nullptr;  // Call of a built-in statement
     uint32_t loop_id = 0;              // For/While/DoLoop: numbers its labels
     Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO: the loop it leaves
+    int32_t items_before = 0;          // Restore: DATA items before the label (0 without one)
 };
 
 // ---- Declarations ----
@@ -177,6 +182,10 @@ struct Program {
     // procedures' statics, parameters and results).
     std::vector<std::unique_ptr<Variable>> variables;
     uint32_t main_frame_size = 0;
+    // Every DATA statement's items in source order, joined by commas; and
+    // whether READ or RESTORE needs the list.
+    std::string data_text;
+    bool uses_data = false;
 };
 
 }  // namespace qxc

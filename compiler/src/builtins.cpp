@@ -18,6 +18,7 @@ constexpr Builtin kBuiltins[] = {
     {"SLEEP", F::Statement, Type::None, 1, {A::Float}, "sleep_seconds", {0}, S::None, "SLEEP seconds"},
     {"PAUSE", F::Statement, Type::None, 0, {}, "pause_prompt", {}, S::None, "PAUSE"},
     {"RANDOMIZE", F::Statement, Type::None, 1, {A::Int32}, "randomize", {0}, S::None, "RANDOMIZE seed"},
+    {"TTYMODE", F::Statement, Type::None, 1, {A::Int32}, "set_tty_mode", {0}, S::None, "TTYMODE mode"},
     // Functions.
     {"CHR$", F::Function, Type::String, 1, {A::Uint32}, "char_text", {0}, S::None, "CHR$(code)"},
     {"LEFT$", F::Function, Type::String, 2, {A::Text, A::Int32}, "left_text", {1, 0}, S::None, "LEFT$(text, count)"},
@@ -36,6 +37,8 @@ constexpr Builtin kBuiltins[] = {
     {"CSRLIN", F::Function, Type::Integer, 0, {}, "cursor_row", {}, S::None, "CSRLIN"},
     {"POS", F::Function, Type::Integer, 0, {}, "cursor_column", {}, S::None, "POS"},
     {"COMMAND$", F::Function, Type::String, 1, {A::Int32}, "command_arg", {0}, S::None, "COMMAND$(n)"},
+    {"INKEY$", F::Function, Type::String, 0, {}, "poll_key", {}, S::None, "INKEY$"},
+    {"INPUTENDED", F::Function, Type::Integer, 0, {}, "key_input_ended", {}, S::None, "INPUTENDED"},
     {"ENVIRON$", F::Function, Type::String, 1, {A::Text}, "env_lookup", {0}, S::None, "ENVIRON$(name)"},
     // Object properties.
     {"APP.EXENAME", F::Function, Type::String, 0, {}, "exe_name", {}, S::None, "App.ExeName"},

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "builtins.h"
+#include "checker_data.h"
 #include "names.h"
 #include "spelling.h"
 
@@ -480,6 +481,11 @@ private:
             case StmtKind::For: return check_for(s);
             case StmtKind::Exit: return check_exit(s);
             case StmtKind::Input: return check_input(s);
+            case StmtKind::Read:
+                for (auto& target : s.args) check_read_target(*target, "READ");
+                return;
+            case StmtKind::Data:
+            case StmtKind::Restore: return;  // the DATA list's own check
             case StmtKind::End:
             case StmtKind::Dim:
             case StmtKind::Label: return;
@@ -615,12 +621,12 @@ private:
 
     void check_input(Stmt& s) {
         if (s.args[0]) check_expr(*s.args[0]);
-        Variable* v = check_target(*s.args[1], "INPUT");
-        if (v && v->type != Type::String) {
-            diagnostics_.error(s.args[1]->where, "INPUT reads into a STRING variable; '" + v->name + "' is " +
-                                                     type_name(v->type),
-                               s.args[1]->length);
-        }
+        check_read_target(*s.args[1], "INPUT");
+    }
+
+    // A READ or INPUT target: a string or numeric variable.
+    void check_read_target(Expr& target, const char* what) {
+        check_target(target, what);
     }
 
     Program& program_;
@@ -636,6 +642,9 @@ private:
 
 }  // namespace
 
-void check(Program& program, Diagnostics& diagnostics) { Checker(program, diagnostics).run(); }
+void check(Program& program, Diagnostics& diagnostics) {
+    check_data_list(program, diagnostics);
+    Checker(program, diagnostics).run();
+}
 
 }  // namespace qxc

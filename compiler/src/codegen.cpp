@@ -61,6 +61,7 @@ std::string Emitter::run() {
     out += functions_;
     out += helpers_text();
     out += data_section();
+    if (!data_items_label_.empty()) out += data_list_text();
     out += "\t.section .note.GNU-stack,\"\",@progbits\n";
     return out;
 }

@@ -58,12 +58,15 @@ void Emitter::statement(const Stmt& s) {
         case StmtKind::For: return for_statement(s);
         case StmtKind::Exit: return exit_statement(s);
         case StmtKind::Input: return input_statement(s);
+        case StmtKind::Read: return read_statement(s);
+        case StmtKind::Restore: return restore_statement(s);
         case StmtKind::End:
             emit("xorl %edi, %edi");
             emit("call exit_process");
             return;
         case StmtKind::Dim:
         case StmtKind::Const:
+        case StmtKind::Data:
         case StmtKind::Label: return;
     }
 }
@@ -194,6 +197,8 @@ void Emitter::exit_statement(const Stmt& s) {
     emit("jmp " + loop_ends_[s.exit_target]);
 }
 
+// INPUT: one line into the runtime's line buffer; the target receives the
+// part before its first comma, split the way a DATA list is.
 void Emitter::input_statement(const Stmt& s) {
     if (s.args[0]) {
         text(*s.args[0]);
@@ -201,8 +206,15 @@ void Emitter::input_statement(const Stmt& s) {
         emit("movl %edx, %esi");
         emit("call print_text");
     }
-    emit("leaq " + address(*s.args[1]->variable) + ", %rdi");
+    emit("leaq scratch_string(%rip), %rdi");
     emit("call line_input");
+    emit("movl $1, %edi");
+    emit("movq comma_text(%rip), %rsi");
+    emit("movl comma_text+8(%rip), %edx");
+    emit("movq scratch_string(%rip), %rcx");
+    emit("movl scratch_string+12(%rip), %r8d");
+    emit("call text_field");
+    store_text_into(*s.args[1]);
 }
 
 void Emitter::for_statement(const Stmt& s) {

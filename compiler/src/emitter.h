@@ -64,6 +64,15 @@ private:
     void exit_statement(const Stmt& s);
     void input_statement(const Stmt& s);
 
+    // ---- DATA, READ, RESTORE and what READ and INPUT store (codegen_data.cpp) ----
+    void read_statement(const Stmt& s);
+    void restore_statement(const Stmt& s);
+    // The text view in %rax/%edx into a READ or INPUT target; a number
+    // target gets the text converted.
+    void store_text_into(const Expr& target);
+    void load_data_list();  // its address into %rdi
+    std::string data_list_text();
+
     // ---- Expressions (codegen_expressions.cpp) ----
     // A numeric value onto the x87 stack.
     void number(const Expr& e);
@@ -126,6 +135,7 @@ private:
     std::map<const Stmt*, std::string> loop_ends_;
     bool needs_concat_ = false;
     bool needs_power_ = false;
+    std::string data_items_label_;  // the DATA text, once READ or RESTORE needs it
 };
 
 }  // namespace qxc

@@ -127,10 +127,27 @@ private:
         for (const Keyword& k : kKeywords) {
             if (lower == k.spelling) {
                 add(k.kind, at, pos_ - start);
+                if (k.kind == TokenKind::KwData) data_items();
                 return;
             }
         }
         add(TokenKind::Identifier, at, pos_ - start);
+    }
+
+    // DATA takes the rest of its line as written: items are not tokens, so
+    // a quote, colon or apostrophe there is part of an item. Blanks before
+    // the first item and at the line end are not.
+    void data_items() {
+        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+        size_t start = pos_;
+        skip_to_line_end();
+        size_t end = pos_;
+        while (end > start && (text_[end - 1] == ' ' || text_[end - 1] == '\t' || text_[end - 1] == '\r')) --end;
+        if (end > start) add(TokenKind::DataItems, here_at(start), end - start);
+    }
+
+    Location here_at(size_t offset) const {
+        return Location{line_, static_cast<uint32_t>(offset - line_start_ + 1), static_cast<uint32_t>(offset)};
     }
 
     void number(Location at) {
@@ -294,6 +311,7 @@ const char* token_kind_name(TokenKind kind) {
         case TokenKind::IntegerLiteral: return "a number";
         case TokenKind::FloatLiteral: return "a number";
         case TokenKind::StringLiteral: return "a string";
+        case TokenKind::DataItems: return "DATA items";
         case TokenKind::LeftParen: return "'('";
         case TokenKind::RightParen: return "')'";
         case TokenKind::Comma: return "','";

@@ -233,9 +233,9 @@ private:
                 return s;
             }
             case TokenKind::Identifier: return identifier_statement();
-            case TokenKind::KwData:
-            case TokenKind::KwRead:
-            case TokenKind::KwRestore:
+            case TokenKind::KwData: return data_statement();
+            case TokenKind::KwRead: return read_statement();
+            case TokenKind::KwRestore: return restore_statement();
             case TokenKind::KwRedim:
             case TokenKind::KwType:
             case TokenKind::KwSelect:
@@ -607,6 +607,37 @@ private:
         s->args.push_back(std::move(prompt));
         if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to INPUT into, found " + found(peek()));
         s->args.push_back(postfix(primary_name()));
+        return s;
+    }
+
+    // data -> DATA items   (the lexer hands over the rest of the line)
+    StmtPtr data_statement() {
+        auto s = make_stmt(StmtKind::Data, advance());
+        if (!at(TokenKind::DataItems)) fail(peek(), "expected the DATA items after DATA, for example DATA 1,2,three");
+        s->data_items = advance().text;
+        return s;
+    }
+
+    // read -> READ target { ',' target }
+    StmtPtr read_statement() {
+        auto s = make_stmt(StmtKind::Read, advance());
+        do {
+            if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to READ into, found " + found(peek()));
+            s->args.push_back(postfix(primary_name()));
+        } while (accept(TokenKind::Comma));
+        return s;
+    }
+
+    // restore -> RESTORE [ label ]
+    StmtPtr restore_statement() {
+        auto s = make_stmt(StmtKind::Restore, advance());
+        if (at(TokenKind::Identifier)) {
+            const Token& label = advance();
+            s->name = label.text;
+            s->name_where = label.where;
+        } else if (!at_statement_end()) {
+            fail(peek(), "expected a label or the end of the statement after RESTORE, found " + found(peek()));
+        }
         return s;
     }
 

@@ -17,6 +17,7 @@ enum class TokenKind {
     IntegerLiteral,
     FloatLiteral,
     StringLiteral,
+    DataItems,  // the rest of a DATA line, as written
     // Punctuation and operators.
     LeftParen, RightParen, Comma, Semicolon, Dot,
     Plus, Minus, Star, Slash, Backslash, Caret,

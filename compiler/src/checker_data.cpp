@@ -1,0 +1,111 @@
+#include "checker_data.h"
+
+#include <algorithm>
+#include <map>
+
+#include "names.h"
+#include "spelling.h"
+
+namespace qxc {
+namespace {
+
+// A label is placed before the items of the first DATA statement after it.
+struct Placed {
+    Location where;
+    int32_t items_before = 0;
+    bool has_data_after = false;
+};
+
+class DataList {
+public:
+    DataList(Program& program, Diagnostics& diagnostics) : program_(program), diagnostics_(diagnostics) {}
+
+    void run() {
+        walk(program_.main_body);
+        for (auto& proc : program_.procedures) walk(proc->body);
+        // Procedures are kept apart from the main body; source order is by place.
+        std::sort(marks_.begin(), marks_.end(),
+                  [](const Stmt* a, const Stmt* b) { return a->where.offset < b->where.offset; });
+        place_labels();
+        for (Stmt* r : restores_) resolve(*r);
+    }
+
+private:
+    void walk(Block& block) {
+        for (auto& stmt : block) {
+            switch (stmt->kind) {
+                case StmtKind::Data:
+                case StmtKind::Label: marks_.push_back(stmt.get()); break;
+                case StmtKind::Read: program_.uses_data = true; break;
+                case StmtKind::Restore:
+                    program_.uses_data = true;
+                    restores_.push_back(stmt.get());
+                    break;
+                default: break;
+            }
+            for (IfBranch& b : stmt->branches) walk(b.body);
+            walk(stmt->body);
+        }
+    }
+
+    void place_labels() {
+        int32_t count = 0;
+        std::vector<Placed*> waiting;  // labels no DATA has followed yet
+        for (Stmt* s : marks_) {
+            if (s->kind == StmtKind::Label) {
+                auto [it, fresh] = labels_.emplace(fold_case(s->name), Placed{s->where});
+                if (!fresh) {
+                    diagnostics_.error_with_note(s->where, "the label '" + s->name + "' is already defined",
+                                                 it->second.where, "the first definition is here",
+                                                 static_cast<uint32_t>(s->name.size()));
+                    continue;
+                }
+                names_.push_back(s->name);
+                waiting.push_back(&it->second);
+                continue;
+            }
+            for (Placed* p : waiting) {
+                p->items_before = count;
+                p->has_data_after = true;
+            }
+            waiting.clear();
+            if (count > 0) program_.data_text += ',';
+            program_.data_text += s->data_items;
+            count += 1 + static_cast<int32_t>(std::count(s->data_items.begin(), s->data_items.end(), ','));
+        }
+    }
+
+    void resolve(Stmt& r) {
+        if (r.name.empty()) return;
+        uint32_t length = static_cast<uint32_t>(r.name.size());
+        auto it = labels_.find(fold_case(r.name));
+        if (it == labels_.end()) {
+            std::string guess = closest_name(r.name, names_);
+            diagnostics_.error(r.name_where,
+                               "RESTORE to '" + r.name + "', a label that does not exist" +
+                                   (guess.empty() ? "; put " + r.name + ": on the line before the DATA to read next"
+                                                  : "; did you mean '" + guess + "'?"),
+                               length);
+            return;
+        }
+        if (!it->second.has_data_after) {
+            diagnostics_.error_with_note(r.name_where, "no DATA follows the label '" + r.name + "', so RESTORE has nothing to read from",
+                                         it->second.where, "the label is here", length);
+            return;
+        }
+        r.items_before = it->second.items_before;
+    }
+
+    Program& program_;
+    Diagnostics& diagnostics_;
+    std::vector<Stmt*> marks_;     // DATA statements and labels
+    std::vector<Stmt*> restores_;
+    std::map<std::string, Placed> labels_;
+    std::vector<std::string> names_;
+};
+
+}  // namespace
+
+void check_data_list(Program& program, Diagnostics& diagnostics) { DataList(program, diagnostics).run(); }
+
+}  // namespace qxc
