@@ -18,6 +18,8 @@ namespace qxc {
 struct Variable;
 struct Procedure;
 struct Builtin;
+struct Field;
+struct RecordType;
 
 // ---- Expressions ----
 
@@ -51,6 +53,7 @@ struct Expr {
     Variable* variable = nullptr;        // a variable or a FUNCTION's own result slot
     Procedure* procedure = nullptr;      // a FUNCTION call
     const Builtin* builtin = nullptr;    // a built-in function or property
+    const Field* field = nullptr;        // Member: the field of the record variable
     bool is_constant = false;            // a folded numeric constant
     long double constant = 0;
 };
@@ -93,6 +96,7 @@ struct Declaration {
     Location where;
     Type type = Type::None;   // DIM: the type given with AS, or by a '$'
     Location type_where;
+    std::string record_name;  // DIM ... AS a TYPE of the program (type is Record)
     ExprPtr value;            // CONST: its value
     Variable* variable = nullptr;  // checked
 };
@@ -149,6 +153,24 @@ struct Variable {
     bool is_constant = false;    // CONST: a 64-bit float (or a string) known at compile time
     long double constant = 0;
     std::string text_constant;
+    const RecordType* record = nullptr;  // a record variable's TYPE
+};
+
+// ---- Records: TYPE ... END TYPE ----
+
+struct Field {
+    std::string name;
+    Location where;
+    Type type = Type::None;  // a number type, or String for a fixed-length string
+    uint32_t width = 0;      // bytes: the type's size, or the string's length
+    uint32_t offset = 0;     // from the record's start (checked)
+};
+
+struct RecordType {
+    std::string name;
+    Location where;
+    std::vector<Field> fields;
+    uint32_t size = 0;       // the fields' widths added up (checked)
 };
 
 struct Parameter {
@@ -177,6 +199,7 @@ struct Procedure {
 struct Program {
     Block main_body;
     std::vector<std::unique_ptr<Procedure>> procedures;
+    std::vector<std::unique_ptr<RecordType>> records;
 
     // Checked: every variable, in declaration order (globals and the
     // procedures' statics, parameters and results).

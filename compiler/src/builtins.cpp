@@ -31,6 +31,7 @@ constexpr Builtin kBuiltins[] = {
     {"HEX$", F::Function, Type::String, 1, {A::Uint32}, "hex_text", {0}, S::None, "HEX$(number)"},
     {"LEN", F::Function, Type::Integer, 1, {A::Text}, nullptr, {0}, S::Len, "LEN(text)"},
     {"ASC", F::Function, Type::Integer, 1, {A::Text}, nullptr, {0}, S::Asc, "ASC(text)"},
+    {"SIZEOF", F::Function, Type::Integer, 1, {A::Int32}, nullptr, {0}, S::SizeOf, "SIZEOF(record)"},
     {"PI", F::Function, Type::Extended, 0, {}, nullptr, {}, S::Pi, "PI"},
     {"RND", F::Function, Type::Integer, 1, {A::Int32}, "rnd", {0}, S::None, "RND(n)"},
     {"TIMER", F::Function, Type::Extended, 0, {}, "uptime_seconds", {}, S::None, "TIMER"},

@@ -31,6 +31,7 @@ enum class Special : uint8_t {
     Pi,      // PI: the x87's own constant
     Space,   // SPACE$(n): n blanks
     Asc,     // ASC: the first byte, 0 for the empty text
+    SizeOf,  // SIZEOF: a record's size, a constant
 };
 
 struct Builtin {

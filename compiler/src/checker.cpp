@@ -19,6 +19,7 @@ public:
 
     void run() {
         declare_procedures();
+        declare_records();
         collect_declarations(program_.main_body, globals_, nullptr);
         for (auto& proc : program_.procedures) declare_procedure_scope(*proc);
         check_block(program_.main_body);
@@ -93,6 +94,7 @@ private:
                     if (name_is_taken(d.name, d.where, scope)) continue;
                     d.variable = new_variable(d.name, d.where, d.type, owner ? Storage::Static : Storage::Global, owner);
                     scope[fold_case(d.name)] = d.variable;
+                    if (!d.record_name.empty()) give_record_type(d);
                 }
             } else if (stmt->kind == StmtKind::Const) {
                 for (Declaration& d : stmt->declarations) declare_constant(d, scope, owner);
@@ -250,6 +252,7 @@ private:
         std::string key = fold_case(e.name);
         if (Variable* v = find_variable(key)) {
             e.variable = v;
+            if (v->type == Type::Record && !record_value_allowed_) return record_as_value(e, *v);
             if (v->is_constant && v->type != Type::String) fold(e, v->constant);
             return v->type;
         }
@@ -278,6 +281,7 @@ private:
 
     Type check_call(Expr& e) {
         std::string key = fold_case(e.name);
+        if (key == "sizeof") return check_sizeof(e);
         if (Variable* v = find_variable(key); v && !(v->storage == Storage::Result)) {
             for (auto& a : e.args) check_expr(*a);
             return fail(e, "'" + e.name + "' is a variable, not a FUNCTION; arrays are not available yet");
@@ -355,6 +359,7 @@ private:
 
     Type check_member(Expr& e) {
         std::string object = fold_case(e.name);
+        if (Variable* v = find_variable(object); v && v->type == Type::Record) return check_field(e, *v);
         if (!is_builtin_object(object)) {
             if (find_variable(object)) return fail(e, "'" + e.name + "' has no properties; records are not available yet");
             unknown_name(e.name, e.where, static_cast<uint32_t>(e.name.size()));
@@ -530,6 +535,7 @@ private:
     }
 
     void check_assign(Stmt& s) {
+        if (names_record(*s.args[0])) return check_record_assign(s);
         Variable* v = check_target(*s.args[0], "an assignment");
         Type t = check_expr(*s.args[1]);
         if (!v || t == Type::None) return;
@@ -624,15 +630,164 @@ private:
         check_read_target(*s.args[1], "INPUT");
     }
 
-    // A READ or INPUT target: a string or numeric variable.
+    // A READ or INPUT target: a string or numeric variable, or a field.
     void check_read_target(Expr& target, const char* what) {
+        if (names_record(target)) {
+            if (target.kind == ExprKind::Member) {
+                check_expr(target);
+                return;
+            }
+            diagnostics_.error(target.where, std::string(what) + " cannot fill the record '" + target.name +
+                                                 "' as a whole; " + what + " into its fields, for example " + what +
+                                                 " " + target.name + "." + find_variable(fold_case(target.name))->record->fields[0].name,
+                               target.length);
+            return;
+        }
         check_target(target, what);
+    }
+
+    // ---- Records ----
+
+    // TYPE ... END TYPE: the name checked, the fields laid out back to back.
+    void declare_records() {
+        for (auto& r : program_.records) {
+            std::string key = fold_case(r->name);
+            uint32_t length = static_cast<uint32_t>(r->name.size());
+            if (is_builtin_name(key) || type_from_name(key) != Type::None) {
+                diagnostics_.error(r->where, "'" + r->name + "' is the name of a built-in; choose another name", length);
+                continue;
+            }
+            auto [it, fresh] = records_.emplace(key, r.get());
+            if (!fresh) {
+                diagnostics_.error_with_note(r->where, "the TYPE '" + r->name + "' is already defined", it->second->where,
+                                             "the first definition is here", length);
+                continue;
+            }
+            std::map<std::string, const Field*> seen;
+            for (Field& f : r->fields) {
+                auto [first, fresh_field] = seen.emplace(fold_case(f.name), &f);
+                if (!fresh_field) {
+                    diagnostics_.error_with_note(f.where, "the TYPE " + r->name + " already has a field '" + f.name + "'",
+                                                 first->second->where, "the first one is here",
+                                                 static_cast<uint32_t>(f.name.size()));
+                }
+                f.offset = r->size;
+                r->size += f.width;
+            }
+        }
+    }
+
+    // DIM name AS SomeType: the variable takes the TYPE, or no type after
+    // an error so its uses are not reported again.
+    void give_record_type(Declaration& d) {
+        auto it = records_.find(fold_case(d.record_name));
+        if (it != records_.end() && !it->second->fields.empty()) {
+            d.variable->record = it->second;
+            d.variable->type = Type::Record;
+            return;
+        }
+        d.variable->type = Type::None;
+        if (it != records_.end()) return;  // its TYPE has been reported
+        std::vector<std::string> names = {"BYTE", "SHORT", "WORD", "INTEGER", "LONG", "DWORD", "SINGLE", "DOUBLE", "EXTENDED", "STRING"};
+        for (auto& [key, r] : records_) names.push_back(r->name);
+        std::string guess = closest_name(d.record_name, names);
+        diagnostics_.error(d.type_where,
+                           "'" + d.record_name + "' is not a type" +
+                               (guess.empty() ? "; declare it with TYPE " + d.record_name +
+                                                    " ... END TYPE, or use BYTE, SHORT, WORD, INTEGER, DWORD, SINGLE, "
+                                                    "DOUBLE, EXTENDED or STRING"
+                                              : "; did you mean '" + guess + "'?"),
+                           static_cast<uint32_t>(d.record_name.size()));
+    }
+
+    // Whether an assignment, READ or INPUT target names a record variable
+    // (the whole record, or one of its fields).
+    bool names_record(const Expr& target) {
+        if (target.kind != ExprKind::Name && target.kind != ExprKind::Member) return false;
+        Variable* v = find_variable(fold_case(target.name));
+        return v && v->type == Type::Record;
+    }
+
+    Type record_as_value(Expr& e, const Variable& v) {
+        return fail(e, "'" + v.name + "' is a record; use one of its fields, for example " + v.name + "." +
+                           v.record->fields[0].name + ", or SIZEOF(" + v.name + ") for its size");
+    }
+
+    Type check_field(Expr& e, Variable& v) {
+        e.variable = &v;
+        std::vector<std::string> names;
+        for (const Field& f : v.record->fields) {
+            if (fold_case(f.name) == fold_case(e.member)) {
+                e.field = &f;
+                return f.type;
+            }
+            names.push_back(f.name);
+        }
+        std::string guess = closest_name(e.member, names);
+        std::string list;
+        for (size_t i = 0; i < names.size(); ++i) list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+        return fail(e, "'" + e.member + "' is not a field of " + v.name + " (a " + v.record->name + ")" +
+                           (guess.empty() ? "; its fields are " + list : "; did you mean '" + guess + "'?"));
+    }
+
+    // Box.top = 1, Box.text = "...", or Fox = Box with both of one TYPE.
+    void check_record_assign(Stmt& s) {
+        Expr& target = *s.args[0];
+        Expr& value = *s.args[1];
+        if (target.kind == ExprKind::Member) {
+            Type want = check_expr(target);
+            Type t = check_expr(value);
+            if (want == Type::None || t == Type::None || (want == Type::String) == (t == Type::String)) return;
+            std::string field_type = want == Type::String ? "STRING * " + std::to_string(target.field->width) : type_name(want);
+            diagnostics_.error(value.where,
+                               "cannot assign a " + std::string(t == Type::String ? "string" : "number") + " to " +
+                                   target.name + "." + target.field->name + ", which is " + field_type +
+                                   (t == Type::String ? "" : "; use STR$ to turn the number into text"),
+                               value.length);
+            return;
+        }
+        Variable* v = find_variable(fold_case(target.name));
+        target.variable = v;
+        target.type = Type::Record;
+        record_value_allowed_ = true;
+        Type t = check_expr(value);
+        record_value_allowed_ = false;
+        if (t == Type::None) return;
+        bool same = value.kind == ExprKind::Name && value.variable && value.variable->record == v->record;
+        if (!same) {
+            diagnostics_.error(value.where, "a " + v->record->name + " record can be given only another " + v->record->name +
+                                                " record, as in " + v->name + " = other",
+                               value.length);
+        }
+    }
+
+    // SIZEOF(Box) or SIZEOF(MyType): the bytes of the record, a constant.
+    Type check_sizeof(Expr& e) {
+        e.builtin = find_builtin("sizeof", BuiltinForm::Function);
+        if (e.args.size() == 1 && e.args[0]->kind == ExprKind::Name) {
+            std::string key = fold_case(e.args[0]->name);
+            Variable* v = find_variable(key);
+            if (v && v->type == Type::None) return Type::None;  // reported at its DIM
+            const RecordType* r = v ? v->record : find_record(key);
+            if (r) {
+                fold(e, r->size);
+                return Type::Integer;
+            }
+        }
+        return fail(e, "SIZEOF takes a record variable or the name of a TYPE, as in SIZEOF(Box) or SIZEOF(MyType)");
+    }
+
+    const RecordType* find_record(const std::string& folded) const {
+        auto it = records_.find(folded);
+        return it == records_.end() ? nullptr : it->second;
     }
 
     Program& program_;
     Diagnostics& diagnostics_;
     Scope globals_;
     std::map<std::string, Procedure*> procedures_;
+    std::map<std::string, const RecordType*> records_;
+    bool record_value_allowed_ = false;  // the value of Fox = Box
     std::map<Procedure*, Scope> procedure_scopes_;
     Procedure* procedure_ = nullptr;
     const Scope* current_scope_ = nullptr;  // while a CONST's value is checked

@@ -234,7 +234,7 @@ std::string Emitter::data_section() {
     out += "qx_cell:\n\t.zero 16\n";
     for (const auto& v : program_.variables) {
         if (v->is_constant || v->storage == Storage::Parameter) continue;
-        uint32_t size = v->storage == Storage::Result ? 16 : storage_size(v->type);
+        uint32_t size = v->storage == Storage::Result ? 16 : v->record ? v->record->size : storage_size(v->type);
         std::string symbol = variable_symbol(*v);
         out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", " + std::to_string(size) +
                "\n" + symbol + ":\n\t.zero " + std::to_string((size + 15) & ~15u) + "\n";

@@ -26,11 +26,15 @@ void Emitter::restore_statement(const Stmt& s) {
 // A number target takes the text's value (0 when it is not a number),
 // rounded to its type as every store is.
 void Emitter::store_text_into(const Expr& target) {
-    if (target.type == Type::String) return store_text(*target.variable);
+    if (target.type == Type::String) {
+        if (target.field) return store_field_text(target);
+        return store_text(*target.variable);
+    }
     emit("movq %rax, %rdi");
     emit("movl %edx, %esi");
     emit("xorl %edx, %edx");
     emit("call text_to_number");
+    if (target.field) return store_number_at(target.type, field_address(target));
     store_number(*target.variable);
 }
 

@@ -219,6 +219,7 @@ void Emitter::number(const Expr& e) {
             break;
         case ExprKind::Call:
         case ExprKind::Member:
+            if (e.field) return load_field(e);
             if (e.procedure) {
                 call_procedure(*e.procedure, e.args);
                 if (!is_float(e.type)) eax_to_x87(e.type);
@@ -418,6 +419,7 @@ void Emitter::text(const Expr& e) {
             break;
         case ExprKind::Call:
         case ExprKind::Member:
+            if (e.field) return field_text(e);
             if (e.procedure) return call_procedure(*e.procedure, e.args);
             if (e.builtin) {
                 if (e.builtin->special != Special::None) return special_builtin(e);
@@ -486,6 +488,7 @@ void Emitter::special_builtin(const Expr& e) {
             return;
         }
         case Special::Pi: emit("fldpi"); return;
+        case Special::SizeOf: return;  // always folded to its constant
         case Special::Space:
             integer(*e.args[0]);
             emit("movl %eax, %esi");

@@ -73,6 +73,13 @@ private:
     void load_data_list();  // its address into %rdi
     std::string data_list_text();
 
+    // ---- Records (codegen_records.cpp) ----
+    std::string field_address(const Expr& field);
+    void load_field(const Expr& e);
+    void field_text(const Expr& e);
+    void store_field_text(const Expr& field);   // the view in %rax/%edx into the field
+    void assign_record(const Stmt& s);          // a field, or a whole record
+
     // ---- Expressions (codegen_expressions.cpp) ----
     // A numeric value onto the x87 stack.
     void number(const Expr& e);

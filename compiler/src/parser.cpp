@@ -11,6 +11,9 @@ namespace {
 // can exhaust the compiler's own stack.
 constexpr int kMaxDepth = 200;
 
+// The longest fixed-length string field.
+constexpr uint64_t kMaxFixedString = 32767;
+
 // Thrown out of a statement after its error has been reported; the parser
 // resumes at the next line.
 struct SyntaxError {};
@@ -189,6 +192,7 @@ private:
         if (t.kind == TokenKind::KwEnd) {
             TokenKind k = peek(1).kind;
             if (k == TokenKind::KwIf) stray("END IF", "IF");
+            if (k == TokenKind::KwType) stray("END TYPE", "TYPE");
             if ((k == TokenKind::KwSub || k == TokenKind::KwFunction) && end != BlockEnd::Procedure)
                 stray(k == TokenKind::KwSub ? "END SUB" : "END FUNCTION", k == TokenKind::KwSub ? "SUB" : "FUNCTION");
         }
@@ -236,8 +240,8 @@ private:
             case TokenKind::KwData: return data_statement();
             case TokenKind::KwRead: return read_statement();
             case TokenKind::KwRestore: return restore_statement();
+            case TokenKind::KwType: return type_declaration();
             case TokenKind::KwRedim:
-            case TokenKind::KwType:
             case TokenKind::KwSelect:
                 fail(t, std::string(token_kind_name(t.kind)) + " is not available yet in this version of qxc");
             case TokenKind::Invalid: throw SyntaxError{};  // already reported by the lexer
@@ -334,6 +338,15 @@ private:
             if (at(TokenKind::LeftParen)) fail(peek(), "arrays are not available yet in this version of qxc");
             if (accept(TokenKind::KwAs)) {
                 d.type_where = peek().where;
+                if (at(TokenKind::Identifier) && type_from_name(fold_case(peek().text)) == Type::None) {
+                    // A TYPE of the program; the checker looks it up.
+                    d.record_name = advance().text;
+                    if (name.text.back() == '$') {
+                        fail(name, "a name ending in '$' is a STRING; it cannot be declared AS " + d.record_name);
+                    }
+                    s->declarations.push_back(std::move(d));
+                    continue;
+                }
                 d.type = type_name_token();
                 if (d.type == Type::String || name.text.back() != '$') {
                     // fine
@@ -608,6 +621,82 @@ private:
         if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to INPUT into, found " + found(peek()));
         s->args.push_back(postfix(primary_name()));
         return s;
+    }
+
+    // type -> TYPE name EOL { field EOL } END TYPE
+    StmtPtr type_declaration() {
+        const Token& keyword = advance();
+        if (depth_ > 1 || in_procedure_) {
+            diagnostics_.error(keyword.where, "a TYPE cannot be defined inside another block; move it to the top level",
+                               keyword.length);
+        }
+        auto record = std::make_unique<RecordType>();
+        const Token& name = expect(TokenKind::Identifier, "a name after TYPE");
+        record->name = name.text;
+        record->where = name.where;
+        end_statement();
+        bool bad_field = false;
+        while (true) {
+            if (accept(TokenKind::EndOfLine) || accept(TokenKind::Colon)) continue;
+            if (at_end_of(TokenKind::KwType)) {
+                advance();
+                advance();
+                break;
+            }
+            if (at(TokenKind::EndOfFile)) {
+                diagnostics_.error_with_note(peek().where, "missing END TYPE; this TYPE is never closed", keyword.where,
+                                             "the TYPE starts here");
+                break;
+            }
+            try {
+                record->fields.push_back(field());
+                end_statement();
+            } catch (const SyntaxError&) {
+                bad_field = true;
+                skip_line();
+            }
+        }
+        if (record->fields.empty() && !bad_field) {
+            diagnostics_.error(name.where, "the TYPE " + name.text + " has no fields; give it at least one, as in top AS INTEGER",
+                               name.length);
+        }
+        program_->records.push_back(std::move(record));
+        return make_stmt(StmtKind::Dim, keyword);  // the definition leaves no code
+    }
+
+    // field -> name AS ( number-type | STRING '*' length )
+    Field field() {
+        const Token& name = expect(TokenKind::Identifier, "a field name or END TYPE");
+        Field f;
+        f.name = name.text;
+        f.where = name.where;
+        if (!accept(TokenKind::KwAs)) {
+            fail(peek(), "expected AS and a type after the field '" + name.text + "' (for example " + name.text +
+                             " AS INTEGER)");
+        }
+        const Token& type = peek();
+        if (type.kind == TokenKind::Identifier && type_from_name(fold_case(type.text)) == Type::None) {
+            fail(type, "a field holds a number or a fixed-length string, not " + found(type));
+        }
+        f.type = type_name_token();
+        if (f.type == Type::String) {
+            if (!accept(TokenKind::Star)) {
+                fail(peek(), "a STRING field has a fixed length; write " + name.text + " AS STRING * 32 (or another length)");
+            }
+            const Token& length = peek();
+            if (length.kind != TokenKind::IntegerLiteral || length.integer < 1 || length.integer > kMaxFixedString) {
+                fail(length, "expected the length of the STRING field, a whole number from 1 to " +
+                                 std::to_string(kMaxFixedString) + ", found " + found(length));
+            }
+            f.width = static_cast<uint32_t>(advance().integer);
+        } else if (!is_numeric(f.type)) {
+            fail(type, "a field holds a number or a fixed-length string, not a " + std::string(type_name(f.type)));
+        } else if (name.text.back() == '$') {
+            fail(name, "a name ending in '$' is a STRING; it cannot be declared AS " + std::string(type_name(f.type)));
+        } else {
+            f.width = storage_size(f.type);
+        }
+        return f;
     }
 
     // data -> DATA items   (the lexer hands over the rest of the line)

@@ -10,6 +10,7 @@ uint32_t storage_size(Type t) {
         case Type::Double: return 8;
         case Type::Extended: return 10;
         case Type::String: return 40;
+        case Type::Record: return 0;  // the size of its TYPE
         case Type::None: return 0;
     }
     return 0;
@@ -27,6 +28,7 @@ const char* type_name(Type t) {
         case Type::Double: return "DOUBLE";
         case Type::Extended: return "EXTENDED";
         case Type::String: return "STRING";
+        case Type::Record: return "a record";
     }
     return "?";
 }

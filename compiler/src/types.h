@@ -18,6 +18,7 @@ enum class Type : uint8_t {
     Double,    // 64-bit float
     Extended,  // the x87's own 80-bit float; every numeric expression is computed in it
     String,    // a dynamic string; as a value, a text view
+    Record,    // a variable of a TYPE of the program; its fields have types of their own
 };
 
 inline bool is_integer(Type t) { return t >= Type::Byte && t <= Type::Dword; }
