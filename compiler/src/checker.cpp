@@ -361,7 +361,10 @@ private:
         std::string object = fold_case(e.name);
         if (Variable* v = find_variable(object); v && v->type == Type::Record) return check_field(e, *v);
         if (!is_builtin_object(object)) {
-            if (find_variable(object)) return fail(e, "'" + e.name + "' has no properties; records are not available yet");
+            if (Variable* v = find_variable(object)) {
+                if (v->type == Type::None) return Type::None;  // its DIM has been reported
+                return fail(e, "'" + e.name + "' is " + type_name(v->type) + ", not a record, and has no fields");
+            }
             unknown_name(e.name, e.where, static_cast<uint32_t>(e.name.size()));
             return Type::None;
         }

@@ -112,6 +112,14 @@ const Case kCases[] = {
      "box.text = \"hi\"\n"
      "IF box.text = \"hi\" AND box.top > 20 THEN PRINT box.top; label(box.text); STR$(box.top / 4)\n",
      "", "30<hi>7.5\r\n"},
+    {"a_type_may_follow_the_dims_that_use_it",
+     "DIM late AS Later\n"
+     "late.n = 3\n"
+     "PRINT late.n * SIZEOF(Later)\n"
+     "TYPE Later\n"
+     "    n AS SHORT\n"
+     "END TYPE\n",
+     "", "6\r\n"},
     {"read_and_input_fill_fields",
      MY_TYPE
      "DIM box AS MyType\n"
