@@ -32,6 +32,7 @@ enum class ExprKind {
     Member,   // object.property, e.g. SCREEN.Width
     Unary,    // -x, NOT x
     Binary,   // x op y
+    Element,  // array(subscripts): the checker's form of a Call on an array
 };
 
 struct Expr;
@@ -56,6 +57,7 @@ struct Expr {
     const Field* field = nullptr;        // Member: the field of the record variable
     bool is_constant = false;            // a folded numeric constant
     long double constant = 0;
+    bool bounds_checked = false;         // Call: written under OPTION BOUNDCHECK ON
 };
 
 // ---- Statements ----
@@ -77,6 +79,7 @@ enum class StmtKind {
     Data,     // DATA items; no code
     Read,     // READ target { , target }
     Restore,  // RESTORE [label]
+    Redim,    // REDIM: new bounds for arrays, keeping their bytes
 };
 
 enum class ExitKind { For, While, Do, Sub, Function };
@@ -90,7 +93,13 @@ struct PrintItem {
     TokenKind separator = TokenKind::Invalid;  // Semicolon, Comma or Invalid (none) after it
 };
 
-// One name of a DIM or CONST statement.
+// One dimension of an array's DIM or REDIM: [lower TO] upper.
+struct ArrayBound {
+    ExprPtr lower;  // null: 0
+    ExprPtr upper;
+};
+
+// One name of a DIM, REDIM or CONST statement.
 struct Declaration {
     std::string name;
     Location where;
@@ -98,6 +107,8 @@ struct Declaration {
     Location type_where;
     std::string record_name;  // DIM ... AS a TYPE of the program (type is Record)
     ExprPtr value;            // CONST: its value
+    bool is_array = false;    // DIM name(...) or REDIM
+    std::vector<ArrayBound> bounds;  // none for DIM name()
     Variable* variable = nullptr;  // checked
 };
 
@@ -127,6 +138,7 @@ struct Stmt {
     bool test_at_top = true;           // DoLoop: WHILE/UNTIL after DO
     bool until = false;                // DoLoop: UNTIL rather than WHILE
     bool has_step = false;             // For
+    uint32_t ordinal = 0;              // Redim: its number in the program, from 1
 
     // Checked.
     Variable* index = nullptr;         // For
@@ -154,6 +166,9 @@ struct Variable {
     long double constant = 0;
     std::string text_constant;
     const RecordType* record = nullptr;  // a record variable's TYPE
+    bool is_array = false;          // the variable is an array descriptor
+    uint8_t array_shapes = 0;       // bit n-1: a DIM or REDIM gives it n dimensions
+    bool array_lower_bounds = false;  // a DIM or REDIM gives it a lower bound of its own
 };
 
 // ---- Records: TYPE ... END TYPE ----

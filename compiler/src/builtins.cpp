@@ -17,6 +17,7 @@ constexpr Builtin kBuiltins[] = {
     {"BEEP", F::Statement, Type::None, 0, {}, "beep", {}, S::None, "BEEP"},
     {"SLEEP", F::Statement, Type::None, 1, {A::Float}, "sleep_seconds", {0}, S::None, "SLEEP seconds"},
     {"PAUSE", F::Statement, Type::None, 0, {}, "pause_prompt", {}, S::None, "PAUSE"},
+    {"INITARRAY", F::Statement, Type::None, 2, {A::Array, A::Int32}, "array_fill", {0, 1}, S::None, "INITARRAY array, value"},
     {"RANDOMIZE", F::Statement, Type::None, 1, {A::Int32}, "randomize", {0}, S::None, "RANDOMIZE seed"},
     {"TTYMODE", F::Statement, Type::None, 1, {A::Int32}, "set_tty_mode", {0}, S::None, "TTYMODE mode"},
     // Functions.
@@ -37,6 +38,8 @@ constexpr Builtin kBuiltins[] = {
     {"TIMER", F::Function, Type::Extended, 0, {}, "uptime_seconds", {}, S::None, "TIMER"},
     {"CSRLIN", F::Function, Type::Integer, 0, {}, "cursor_row", {}, S::None, "CSRLIN"},
     {"POS", F::Function, Type::Integer, 0, {}, "cursor_column", {}, S::None, "POS"},
+    {"LBOUND", F::Function, Type::Integer, 2, {A::Array, A::Int32}, "array_lower_bound", {0, 1}, S::None, "LBOUND(array[, dimension])"},
+    {"UBOUND", F::Function, Type::Integer, 2, {A::Array, A::Int32}, "array_upper_bound", {0, 1}, S::None, "UBOUND(array[, dimension])"},
     {"COMMAND$", F::Function, Type::String, 1, {A::Int32}, "command_arg", {0}, S::None, "COMMAND$(n)"},
     {"INKEY$", F::Function, Type::String, 0, {}, "poll_key", {}, S::None, "INKEY$"},
     {"INPUTENDED", F::Function, Type::Integer, 0, {}, "key_input_ended", {}, S::None, "INPUTENDED"},

@@ -19,6 +19,7 @@ enum class ArgKind : uint8_t {
     Float,     // any number, as an extended float
     Text,      // a string value, as a text view (address and length)
     TextData,  // a string value, its address only
+    Array,     // the name of an array: its descriptor's address
 };
 
 enum class BuiltinForm : uint8_t { Statement, Function };

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "builtins.h"
+#include "checker_arrays.h"
 #include "checker_data.h"
 #include "names.h"
 #include "spelling.h"
@@ -15,13 +16,18 @@ using Scope = std::map<std::string, Variable*>;
 
 class Checker {
 public:
-    Checker(Program& program, Diagnostics& diagnostics) : program_(program), diagnostics_(diagnostics) {}
+    Checker(Program& program, Diagnostics& diagnostics)
+        : program_(program),
+          diagnostics_(diagnostics),
+          arrays_(diagnostics, [this](Expr& e) { return check_expr(e); },
+                  [this](const std::string& folded) { return find_variable(folded); }) {}
 
     void run() {
         declare_procedures();
         declare_records();
         collect_declarations(program_.main_body, globals_, nullptr);
         for (auto& proc : program_.procedures) declare_procedure_scope(*proc);
+        register_redims();
         check_block(program_.main_body);
         for (auto& proc : program_.procedures) {
             procedure_ = proc.get();
@@ -32,6 +38,15 @@ public:
 
 private:
     // ---- Declarations ----
+
+    void register_redims() {
+        arrays_.register_redims(program_.main_body);
+        for (auto& proc : program_.procedures) {
+            procedure_ = proc.get();
+            arrays_.register_redims(proc->body);
+        }
+        procedure_ = nullptr;
+    }
 
     Variable* new_variable(const std::string& name, Location where, Type type, Storage storage, Procedure* owner) {
         auto v = std::make_unique<Variable>();
@@ -93,6 +108,7 @@ private:
                 for (Declaration& d : stmt->declarations) {
                     if (name_is_taken(d.name, d.where, scope)) continue;
                     d.variable = new_variable(d.name, d.where, d.type, owner ? Storage::Static : Storage::Global, owner);
+                    if (d.is_array) arrays_.declare(d, *d.variable);
                     scope[fold_case(d.name)] = d.variable;
                     if (!d.record_name.empty()) give_record_type(d);
                 }
@@ -244,6 +260,7 @@ private:
             case ExprKind::Member: return check_member(e);
             case ExprKind::Unary: return check_unary(e);
             case ExprKind::Binary: return check_binary(e);
+            case ExprKind::Element: return e.variable ? e.variable->type : Type::None;
         }
         return Type::None;
     }
@@ -251,6 +268,7 @@ private:
     Type check_name(Expr& e) {
         std::string key = fold_case(e.name);
         if (Variable* v = find_variable(key)) {
+            if (v->is_array) return arrays_.whole_array(e, *v);
             e.variable = v;
             if (v->type == Type::Record && !record_value_allowed_) return record_as_value(e, *v);
             if (v->is_constant && v->type != Type::String) fold(e, v->constant);
@@ -283,8 +301,10 @@ private:
         std::string key = fold_case(e.name);
         if (key == "sizeof") return check_sizeof(e);
         if (Variable* v = find_variable(key); v && !(v->storage == Storage::Result)) {
+            if (v->is_array) return arrays_.element(e, *v);
             for (auto& a : e.args) check_expr(*a);
-            return fail(e, "'" + e.name + "' is a variable, not a FUNCTION; arrays are not available yet");
+            return fail(e, "'" + e.name + "' is not an array, so it takes no subscripts; to make it one, declare it as DIM " +
+                               e.name + "(10) AS " + type_name(v->type));
         }
         if (Procedure* p = find_procedure(key)) {
             e.procedure = p;
@@ -304,6 +324,8 @@ private:
             return Type::None;
         }
         e.builtin = b;
+        if (b->param_count && b->params[0] == ArgKind::Array)
+            return arrays_.builtin_arguments(e.args, e.where, e.length, *b) ? b->result : Type::None;
         if (!check_arguments(e, b->param_count, b->usage)) return Type::None;
         for (size_t i = 0; i < e.args.size(); ++i) check_builtin_argument(*b, i, *e.args[i]);
         if (b->special == Special::Pi) fold(e, 3.14159265358979323846264338327950288L);
@@ -345,12 +367,13 @@ private:
                 continue;
             }
             if (param.by_reference) {
-                bool is_variable = a.kind == ExprKind::Name && a.variable && !a.variable->is_constant &&
-                                   a.variable->storage != Storage::Result;
+                bool is_variable = (a.kind == ExprKind::Name && a.variable && !a.variable->is_constant &&
+                                    a.variable->storage != Storage::Result) ||
+                                   a.kind == ExprKind::Element;
                 if (!is_variable || a.variable->type != param.type) {
                     diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name +
                                                     " is passed BYREF and must be a " + type_name(param.type) +
-                                                    " variable",
+                                                    " variable or array element",
                                        a.length);
                 }
             }
@@ -494,8 +517,17 @@ private:
                 return;
             case StmtKind::Data:
             case StmtKind::Restore: return;  // the DATA list's own check
-            case StmtKind::End:
             case StmtKind::Dim:
+                for (Declaration& d : s.declarations) {
+                    if (d.is_array && d.variable) arrays_.check_bounds(d);
+                }
+                return;
+            case StmtKind::Redim:
+                for (Declaration& d : s.declarations) {
+                    if (d.variable) arrays_.check_bounds(d);
+                }
+                return;
+            case StmtKind::End:
             case StmtKind::Label: return;
             case StmtKind::Const: return;
         }
@@ -525,6 +557,10 @@ private:
                 diagnostics_.error(target.where, "'" + v->name + "' is a CONST and cannot be changed", target.length);
                 return nullptr;
             }
+            if (v->is_array) {
+                arrays_.whole_array(target, *v);
+                return nullptr;
+            }
             target.variable = v;
             target.type = v->type;
             return v;
@@ -537,9 +573,19 @@ private:
         return nullptr;
     }
 
+    // name(subscripts) = value, where name is an array.
+    bool is_element_target(const Expr& target) {
+        if (target.kind != ExprKind::Call) return false;
+        Variable* v = find_variable(fold_case(target.name));
+        return v && v->is_array;
+    }
+
     void check_assign(Stmt& s) {
         if (names_record(*s.args[0])) return check_record_assign(s);
-        Variable* v = check_target(*s.args[0], "an assignment");
+        Expr& target = *s.args[0];
+        Variable* v = is_element_target(target)
+                          ? (check_expr(target) == Type::None ? nullptr : target.variable)
+                          : check_target(target, "an assignment");
         Type t = check_expr(*s.args[1]);
         if (!v || t == Type::None) return;
         if ((v->type == Type::String) != (t == Type::String)) {
@@ -574,6 +620,10 @@ private:
             return;
         }
         s.builtin = b;
+        if (b->param_count && b->params[0] == ArgKind::Array) {
+            arrays_.builtin_arguments(s.args, s.where, s.length, *b);
+            return;
+        }
         for (auto& a : s.args) check_expr(*a);
         if (s.args.size() != b->param_count) {
             diagnostics_.error(s.where, std::string(b->usage) + " takes " + std::to_string(b->param_count) +
@@ -590,7 +640,7 @@ private:
         Variable* v = find_variable(fold_case(s.name));
         if (!v) {
             unknown_name(s.name, s.name_where, static_cast<uint32_t>(s.name.size()));
-        } else if (v->is_constant || v->storage == Storage::Result || !is_numeric(v->type)) {
+        } else if (v->is_constant || v->is_array || v->storage == Storage::Result || !is_numeric(v->type)) {
             diagnostics_.error(s.name_where, "the index of FOR must be a numeric variable",
                                static_cast<uint32_t>(s.name.size()));
         } else {
@@ -792,6 +842,7 @@ private:
     std::map<std::string, const RecordType*> records_;
     bool record_value_allowed_ = false;  // the value of Fox = Box
     std::map<Procedure*, Scope> procedure_scopes_;
+    ArrayChecks arrays_;
     Procedure* procedure_ = nullptr;
     const Scope* current_scope_ = nullptr;  // while a CONST's value is checked
     std::vector<Stmt*> loops_;

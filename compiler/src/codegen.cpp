@@ -20,6 +20,9 @@ constexpr int kStringInitialSize = 59;
 constexpr int kStringData = 0;
 constexpr int kStringCapacity = 16;
 
+// Bytes of the runtime's array descriptor.
+constexpr uint32_t kArrayDescriptorSize = 96;
+
 std::string assembly_text_literal(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
@@ -100,7 +103,7 @@ void Emitter::main_body() {
     frame_ = 0;
     procedure_ = nullptr;
     for (const auto& v : program_.variables) {
-        if (v->type != Type::String || v->is_constant) continue;
+        if (v->type != Type::String || v->is_constant || v->is_array) continue;
         if (v->storage != Storage::Global && v->storage != Storage::Static) continue;
         emit("leaq " + variable_symbol(*v) + "(%rip), %rdi");
         emit("movl $" + std::to_string(kStringInitialSize) + ", %esi");
@@ -234,7 +237,10 @@ std::string Emitter::data_section() {
     out += "qx_cell:\n\t.zero 16\n";
     for (const auto& v : program_.variables) {
         if (v->is_constant || v->storage == Storage::Parameter) continue;
-        uint32_t size = v->storage == Storage::Result ? 16 : v->record ? v->record->size : storage_size(v->type);
+        uint32_t size = v->storage == Storage::Result ? 16
+                        : v->is_array                   ? kArrayDescriptorSize
+                        : v->record                     ? v->record->size
+                                                        : storage_size(v->type);
         std::string symbol = variable_symbol(*v);
         out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", " + std::to_string(size) +
                "\n" + symbol + ":\n\t.zero " + std::to_string((size + 15) & ~15u) + "\n";

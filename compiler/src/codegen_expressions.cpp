@@ -249,6 +249,7 @@ void Emitter::number(const Expr& e) {
             emit("movzbl %al, %eax");
             eax_to_x87(Type::Integer);
             return;
+        case ExprKind::Element: return load_element(e);
         case ExprKind::Binary:
             if (is_relation(e.op)) {
                 RelationJumps jumps = compare(e);
@@ -426,6 +427,7 @@ void Emitter::text(const Expr& e) {
                 return call_builtin(*e.builtin, e.args);
             }
             break;
+        case ExprKind::Element: return element_text(e);
         case ExprKind::Binary: {
             // a + b: joined by the helper into a runtime temporary.
             needs_concat_ = true;
@@ -528,6 +530,10 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
                 emit("movq %rax, " + slot);
                 emit("movl %edx, " + std::to_string(base + 16 * i + 8) + "(%rsp)");
                 break;
+            case ArgKind::Array:
+                emit("leaq " + address(*a.variable) + ", %rax");
+                emit("movq %rax, " + slot);
+                break;
             default:
                 integer(a);
                 emit("movq %rax, " + slot);
@@ -552,6 +558,7 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
                 emit("movl " + std::to_string(at + 8) + "(%rsp), " + kRegisters32[reg++]);
                 break;
             case ArgKind::TextData:
+            case ArgKind::Array:
                 emit("movq " + std::to_string(at) + "(%rsp), " + kRegisters64[reg++]);
                 break;
             default:
@@ -577,7 +584,8 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
         const Expr& a = *args[i];
         std::string slot = std::to_string(16 * i) + "(%rsp)";
         if (param.by_reference) {
-            emit("leaq " + address(*a.variable) + ", %rax");
+            if (a.kind == ExprKind::Element) element_address(a);
+            else emit("leaq " + address(*a.variable) + ", %rax");
             emit("movq %rax, " + slot);
         } else if (param.type == Type::String) {
             text(a);

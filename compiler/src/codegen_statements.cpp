@@ -65,6 +65,7 @@ void Emitter::statement(const Stmt& s) {
             emit("call exit_process");
             return;
         case StmtKind::Dim:
+        case StmtKind::Redim: return shape_arrays(s);
         case StmtKind::Const:
         case StmtKind::Data:
         case StmtKind::Label: return;
@@ -81,6 +82,7 @@ static bool mentions(const Expr& e, const Variable& v) {
 }
 
 void Emitter::assign(const Stmt& s) {
+    if (s.args[0]->kind == ExprKind::Element) return assign_element(s);
     if (s.args[0]->type == Type::Record || s.args[0]->field) return assign_record(s);
     const Variable& target = *s.args[0]->variable;
     const Expr& value = *s.args[1];

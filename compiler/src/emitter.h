@@ -116,6 +116,14 @@ private:
     void integer_pair(const Expr& left, const Expr& right);  // left in %rax, right in %rcx
     void store_integer_at(Type type, const std::string& address);  // %rax, wrapped to the type
 
+    // ---- Arrays (codegen_arrays.cpp) ----
+    void shape_arrays(const Stmt& s);       // the arrays of a DIM or REDIM
+    void element_address(const Expr& e);    // an element's address into %rax
+    void load_element(const Expr& e);       // a numeric element onto the x87
+    void element_text(const Expr& e);       // a string element's view into %rax/%edx
+    void assign_element(const Stmt& s);
+    void store_int32(const Expr& e, const std::string& address);  // a number rounded to 32 bits
+
     // The address of a variable's storage, plus extra bytes; for a BYREF
     // parameter this first loads the address into %r11.
     std::string address(const Variable& v, int32_t extra = 0);

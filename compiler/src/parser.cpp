@@ -14,6 +14,8 @@ constexpr int kMaxDepth = 200;
 // The longest fixed-length string field.
 constexpr uint64_t kMaxFixedString = 32767;
 
+constexpr size_t kMaxDimensions = 5;
+
 // Thrown out of a statement after its error has been reported; the parser
 // resumes at the next line.
 struct SyntaxError {};
@@ -222,6 +224,8 @@ private:
             case TokenKind::KwExit: return exit_statement();
             case TokenKind::KwPrint: return print_statement();
             case TokenKind::KwInput: return input_statement();
+            case TokenKind::KwRedim: return redim_statement();
+            case TokenKind::KwOption: return option_statement();
             case TokenKind::KwCall: {
                 advance();
                 if (!at(TokenKind::Identifier)) fail(peek(), "expected the name of a SUB after CALL, found " + found(peek()));
@@ -241,7 +245,6 @@ private:
             case TokenKind::KwRead: return read_statement();
             case TokenKind::KwRestore: return restore_statement();
             case TokenKind::KwType: return type_declaration();
-            case TokenKind::KwRedim:
             case TokenKind::KwSelect:
                 fail(t, std::string(token_kind_name(t.kind)) + " is not available yet in this version of qxc");
             case TokenKind::Invalid: throw SyntaxError{};  // already reported by the lexer
@@ -335,12 +338,19 @@ private:
             Declaration d;
             d.name = name.text;
             d.where = name.where;
-            if (at(TokenKind::LeftParen)) fail(peek(), "arrays are not available yet in this version of qxc");
+            if (at(TokenKind::LeftParen)) {
+                d.is_array = true;
+                d.bounds = array_bounds(name);
+            }
             if (accept(TokenKind::KwAs)) {
                 d.type_where = peek().where;
                 if (at(TokenKind::Identifier) && type_from_name(fold_case(peek().text)) == Type::None) {
                     // A TYPE of the program; the checker looks it up.
                     d.record_name = advance().text;
+                    if (d.is_array) {
+                        fail(name, "an array's elements are numbers or strings; '" + name.text +
+                                       "' cannot hold records of TYPE " + d.record_name);
+                    }
                     if (name.text.back() == '$') {
                         fail(name, "a name ending in '$' is a STRING; it cannot be declared AS " + d.record_name);
                     }
@@ -357,11 +367,79 @@ private:
             } else if (name.text.back() == '$') {
                 d.type = Type::String;
             } else {
+                std::string shape = d.is_array ? "(10)" : "";
                 fail(peek(), "expected AS and a type after '" + name.text + "' (for example DIM " + name.text +
-                                 " AS INTEGER)");
+                                 shape + " AS INTEGER)");
             }
             s->declarations.push_back(std::move(d));
         } while (accept(TokenKind::Comma));
+        return s;
+    }
+
+    // bounds -> '(' [ bound { ',' bound } ] ')' ; bound -> expression [ TO expression ]
+    std::vector<ArrayBound> array_bounds(const Token& name) {
+        const Token& open = advance();
+        std::vector<ArrayBound> bounds;
+        if (!at(TokenKind::RightParen)) {
+            do {
+                ArrayBound b;
+                b.upper = expression();
+                if (accept(TokenKind::KwTo)) {
+                    b.lower = std::move(b.upper);
+                    b.upper = expression();
+                }
+                bounds.push_back(std::move(b));
+            } while (accept(TokenKind::Comma));
+        }
+        expect(TokenKind::RightParen, "')' after the bounds of " + name.text);
+        if (bounds.size() > kMaxDimensions) {
+            fail(open, "'" + name.text + "' has " + std::to_string(bounds.size()) +
+                           " dimensions; an array has at most five");
+        }
+        return bounds;
+    }
+
+    // redim -> REDIM [PRESERVE] name bounds [ AS type ] { ',' name bounds [ AS type ] }
+    // PRESERVE changes nothing: a REDIM always keeps the array's bytes.
+    StmtPtr redim_statement() {
+        auto s = make_stmt(StmtKind::Redim, advance());
+        s->ordinal = ++redim_count_;
+        accept(TokenKind::KwPreserve);
+        do {
+            const Token& name = expect(TokenKind::Identifier, "the name of an array after REDIM");
+            Declaration d;
+            d.name = name.text;
+            d.where = name.where;
+            d.is_array = true;
+            if (!at(TokenKind::LeftParen)) {
+                fail(peek(), "expected the new bounds of '" + name.text + "' in parentheses (for example REDIM " +
+                                 name.text + "(20)), found " + found(peek()));
+            }
+            d.bounds = array_bounds(name);
+            if (d.bounds.empty()) fail(name, "REDIM " + name.text + "() gives no bounds; write at least one");
+            if (accept(TokenKind::KwAs)) {
+                d.type_where = peek().where;
+                d.type = type_name_token();
+            }
+            s->declarations.push_back(std::move(d));
+        } while (accept(TokenKind::Comma));
+        return s;
+    }
+
+    // option -> OPTION BOUNDCHECK (ON | OFF): whether the array elements
+    // written after it are bounds-checked.
+    StmtPtr option_statement() {
+        auto s = make_stmt(StmtKind::Dim, advance());
+        const Token& what = peek();
+        if (what.kind != TokenKind::Identifier || fold_case(what.text) != "boundcheck")
+            fail(what, "expected BOUNDCHECK after OPTION, found " + found(what));
+        advance();
+        const Token& setting = peek();
+        std::string folded = setting.kind == TokenKind::Identifier ? fold_case(setting.text) : "";
+        if (folded != "on" && folded != "off")
+            fail(setting, "expected ON or OFF after OPTION BOUNDCHECK, found " + found(setting));
+        advance();
+        bounds_check_ = folded == "on";
         return s;
     }
 
@@ -942,6 +1020,7 @@ private:
         if (at(TokenKind::LeftParen)) {
             advance();
             e->kind = ExprKind::Call;
+            e->bounds_checked = bounds_check_;
             if (!at(TokenKind::RightParen)) e->args = argument_list();
             const Token& close = expect(TokenKind::RightParen, "')' after the arguments of " + t.text);
             e->length = close.where.offset + 1 - t.where.offset;
@@ -955,6 +1034,8 @@ private:
     size_t pos_ = 0;
     int depth_ = 0;
     int single_line_if_ = 0;
+    bool bounds_check_ = false;  // OPTION BOUNDCHECK ON is in force
+    uint32_t redim_count_ = 0;
     bool in_procedure_ = false;
     const char* procedure_kind_ = "SUB";
 };

@@ -24,7 +24,7 @@ enum class TokenKind {
     Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual,
     // Keywords.
     KwAnd, KwAs, KwByref, KwByval, KwCall, KwCase, KwConst, KwData, KwDim, KwDo, KwElse, KwElseif,
-    KwEnd, KwExit, KwFor, KwFunction, KwIf, KwInput, KwLet, KwLoop, KwMod, KwNext, KwNot, KwOr,
+    KwEnd, KwExit, KwFor, KwFunction, KwIf, KwInput, KwLet, KwLoop, KwMod, KwNext, KwNot, KwOption, KwOr,
     KwPreserve, KwPrint, KwRedim, KwRestore, KwRead, KwSelect, KwShared, KwStep, KwSub, KwThen, KwTo,
     KwType, KwUntil, KwWend, KwWhile, KwXor,
     Invalid,  // a byte no token starts with; the lexer has reported it

@@ -1,0 +1,178 @@
+// Arrays: DIM and REDIM fill in the descriptor and call array_dim; an
+// element is reached through array_element (and array_check where the
+// program asked for bounds checks), then loaded or stored at the address.
+#include <algorithm>
+#include <cmath>
+
+#include "emitter.h"
+
+namespace qxc {
+namespace {
+
+// Offsets in the runtime's array descriptor.
+constexpr int kLastDimension = 32;
+constexpr int kLowerBoundsUsed = 34;
+constexpr int kLower = 36;
+constexpr int kUpper = 56;
+constexpr int kStride = 76;
+
+// Offsets in the runtime's dynamic string record (a string element).
+constexpr int kStringLength = 12;
+
+// The subscript list: five 32-bit slots in one 16-byte-aligned area.
+constexpr int kSubscriptArea = 32;
+
+bool is_int32_constant(const Expr& e) {
+    return e.is_constant && e.constant == std::nearbyint(e.constant) && e.constant >= -2147483648.0L &&
+           e.constant <= 2147483647.0L;
+}
+
+// The most subscripts any shape of the array takes; fewer given means the
+// rest are 0, so a shape with more dimensions never reads a stale slot.
+int widest_shape(const Variable& array, int given) {
+    int widest = given;
+    for (int n = 1; n <= 5; ++n) {
+        if (array.array_shapes & (1u << (n - 1))) widest = std::max(widest, n);
+    }
+    return widest;
+}
+
+}  // namespace
+
+void Emitter::store_int32(const Expr& e, const std::string& at) {
+    if (is_int32_constant(e)) {
+        emit("movl $" + std::to_string(static_cast<int32_t>(e.constant)) + ", " + at);
+        return;
+    }
+    integer(e);
+    emit("movl %eax, " + at);
+}
+
+// DIM (mode 0) or REDIM (mode: the REDIM's number in the program). Lower
+// bounds are written only for arrays that ever have one, since the
+// descriptor of any other keeps zeros there.
+void Emitter::shape_arrays(const Stmt& s) {
+    for (const Declaration& d : s.declarations) {
+        if (!d.is_array || !d.variable || d.bounds.empty()) continue;
+        comment_source_line(s.where);
+        const Variable& array = *d.variable;
+        bool lower_bounds = false;
+        for (size_t k = 0; k < d.bounds.size(); ++k) {
+            const ArrayBound& b = d.bounds[k];
+            int32_t at = static_cast<int32_t>(4 * k);
+            if (b.lower) {
+                store_int32(*b.lower, address(array, kLower + at));
+                lower_bounds = lower_bounds || !(b.lower->is_constant && b.lower->constant == 0);
+            } else if (array.array_lower_bounds) {
+                emit("movl $0, " + address(array, kLower + at));
+            }
+            store_int32(*b.upper, address(array, kUpper + at));
+        }
+        emit("movl $" + std::to_string(storage_size(array.type)) + ", " + address(array, kStride));
+        emit("movw $" + std::to_string(d.bounds.size() - 1) + ", " + address(array, kLastDimension));
+        if (array.array_lower_bounds) {
+            emit(std::string("movw $") + (lower_bounds ? "1" : "0") + ", " + address(array, kLowerBoundsUsed));
+        }
+        emit("leaq " + address(array) + ", %rdi");
+        emit("movl $" + std::to_string(s.kind == StmtKind::Redim ? s.ordinal : 0) + ", %esi");
+        emit("call array_dim");
+    }
+}
+
+// The subscripts go to a list on the machine stack, so an element inside
+// a subscript of another has a list of its own.
+void Emitter::element_address(const Expr& e) {
+    const Variable& array = *e.variable;
+    int given = static_cast<int>(e.args.size());
+    emit("subq $" + std::to_string(kSubscriptArea) + ", %rsp");
+    depth_ += kSubscriptArea;
+    for (int k = 0; k < given; ++k) store_int32(*e.args[k], std::to_string(4 * k) + "(%rsp)");
+    for (int k = given; k < widest_shape(array, given); ++k) emit("movl $0, " + std::to_string(4 * k) + "(%rsp)");
+    emit("leaq " + address(array) + ", %rdi");
+    emit("movq %rsp, %rsi");
+    emit("call array_element");
+    if (e.bounds_checked) {
+        emit("movq %rax, (%rsp)");
+        emit("movq %rax, %rsi");
+        emit("leaq " + address(array) + ", %rdi");
+        emit("call array_check");
+        emit("movq (%rsp), %rax");
+    }
+    emit("addq $" + std::to_string(kSubscriptArea) + ", %rsp");
+    depth_ -= kSubscriptArea;
+}
+
+void Emitter::load_element(const Expr& e) {
+    element_address(e);
+    switch (e.variable->type) {
+        case Type::Byte:
+            emit("movzbl (%rax), %eax");
+            eax_to_x87(Type::Integer);
+            break;
+        case Type::Word:
+            emit("movzwl (%rax), %eax");
+            eax_to_x87(Type::Integer);
+            break;
+        case Type::Short: emit("filds (%rax)"); break;
+        case Type::Integer: emit("fildl (%rax)"); break;
+        case Type::Dword:
+            emit("movl (%rax), %eax");
+            eax_to_x87(Type::Dword);
+            break;
+        case Type::Single: emit("flds (%rax)"); break;
+        case Type::Double: emit("fldl (%rax)"); break;
+        case Type::Extended: emit("fldt (%rax)"); break;
+        default: emit("fldz"); break;
+    }
+}
+
+// A string element that was never assigned has no buffer; it reads as the
+// empty text, which every text operation can take.
+void Emitter::element_text(const Expr& e) {
+    element_address(e);
+    std::string has_buffer = new_label("element_text");
+    emit("movl " + std::to_string(kStringLength) + "(%rax), %edx");
+    emit("movq (%rax), %rax");
+    emit("testq %rax, %rax");
+    emit("jnz " + has_buffer);
+    emit("leaq " + string_label("") + "(%rip), %rax");
+    label(has_buffer);
+}
+
+// array(subscripts) = value: the value first (the address is only
+// computed once nothing more can call out), then the store at the address.
+void Emitter::assign_element(const Stmt& s) {
+    const Expr& target = *s.args[0];
+    const Expr& value = *s.args[1];
+    Type type = target.variable->type;
+    if (type == Type::String) {
+        text(value);
+        emit("subq $16, %rsp");
+        depth_ += 16;
+        emit("movq %rax, (%rsp)");
+        emit("movl %edx, 8(%rsp)");
+        element_address(target);
+        emit("movq %rax, %rsi");
+        emit("movq (%rsp), %rdi");
+        emit("movl 8(%rsp), %edx");
+        emit("addq $16, %rsp");
+        depth_ -= 16;
+        emit("call string_assign");
+        return;
+    }
+    if (is_simple(value)) {
+        // Loading a plain variable or constant calls nothing and leaves %rcx alone.
+        element_address(target);
+        emit("movq %rax, %rcx");
+        number(value);
+    } else {
+        number(value);
+        push_x87();
+        element_address(target);
+        emit("movq %rax, %rcx");
+        pop_x87();
+    }
+    store_number_at(type, "(%rcx)");
+}
+
+}  // namespace qxc
