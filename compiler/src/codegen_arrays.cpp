@@ -44,7 +44,12 @@ void Emitter::store_int32(const Expr& e, const std::string& at) {
         emit("movl $" + std::to_string(static_cast<int32_t>(e.constant)) + ", " + at);
         return;
     }
-    integer(e);
+    if (e.kind == ExprKind::Name && e.variable && !e.variable->is_constant &&
+        (e.variable->type == Type::Integer || e.variable->type == Type::Dword)) {
+        emit("movl " + address(*e.variable) + ", %eax");
+    } else {
+        integer(e);
+    }
     emit("movl %eax, " + at);
 }
 
@@ -126,6 +131,17 @@ void Emitter::load_element(const Expr& e) {
     }
 }
 
+void Emitter::integer_element(const Expr& e) {
+    element_address(e);
+    switch (e.variable->type) {
+        case Type::Byte: emit("movzbl (%rax), %eax"); break;
+        case Type::Short: emit("movswq (%rax), %rax"); break;
+        case Type::Word: emit("movzwl (%rax), %eax"); break;
+        case Type::Integer: emit("movslq (%rax), %rax"); break;
+        default: emit("movl (%rax), %eax"); break;
+    }
+}
+
 // A string element that was never assigned has no buffer; it reads as the
 // empty text, which every text operation can take.
 void Emitter::element_text(const Expr& e) {
@@ -137,6 +153,33 @@ void Emitter::element_text(const Expr& e) {
     emit("jnz " + has_buffer);
     emit("leaq " + string_label("") + "(%rip), %rax");
     label(has_buffer);
+}
+
+// variable = array(subscripts) with both of the same integer type: the
+// element's bytes are the value, so they are copied as they are.
+bool Emitter::copy_element(const Stmt& s) {
+    const Expr& target = *s.args[0];
+    const Expr& value = *s.args[1];
+    if (value.kind != ExprKind::Element || target.kind != ExprKind::Name || !target.variable) return false;
+    Type type = target.variable->type;
+    if (!is_integer(type) || value.variable->type != type) return false;
+    element_address(value);
+    switch (type) {
+        case Type::Byte:
+            emit("movb (%rax), %cl");
+            emit("movb %cl, " + address(*target.variable));
+            break;
+        case Type::Short:
+        case Type::Word:
+            emit("movw (%rax), %cx");
+            emit("movw %cx, " + address(*target.variable));
+            break;
+        default:
+            emit("movl (%rax), %ecx");
+            emit("movl %ecx, " + address(*target.variable));
+            break;
+    }
+    return true;
 }
 
 // array(subscripts) = value: the value first (the address is only

@@ -189,6 +189,13 @@ void Emitter::eax_to_x87(Type type) {
 
 void Emitter::integer(const Expr& e) {
     if (is_integer_exact(e)) return integer_exact(e);
+    if (e.kind == ExprKind::Element && is_integer(e.type)) return integer_element(e);
+    if (e.kind == ExprKind::Call && e.builtin && e.builtin->special == Special::None && is_integer(e.type)) {
+        // A built-in's integer result is exact in %eax already.
+        call_builtin(*e.builtin, e.args);
+        emit(e.type == Type::Dword ? "movl %eax, %eax" : "cltq");
+        return;
+    }
     if (e.kind == ExprKind::Name && e.variable && !e.is_constant) {
         const Variable& v = *e.variable;
         switch (v.type) {

@@ -84,6 +84,7 @@ static bool mentions(const Expr& e, const Variable& v) {
 void Emitter::assign(const Stmt& s) {
     if (s.args[0]->kind == ExprKind::Element) return assign_element(s);
     if (s.args[0]->type == Type::Record || s.args[0]->field) return assign_record(s);
+    if (copy_element(s)) return;
     const Variable& target = *s.args[0]->variable;
     const Expr& value = *s.args[1];
     // s = s + text appends in place: the string is not copied twice over,

@@ -120,8 +120,10 @@ private:
     void shape_arrays(const Stmt& s);       // the arrays of a DIM or REDIM
     void element_address(const Expr& e);    // an element's address into %rax
     void load_element(const Expr& e);       // a numeric element onto the x87
+    void integer_element(const Expr& e);    // an integer element's value into %rax
     void element_text(const Expr& e);       // a string element's view into %rax/%edx
     void assign_element(const Stmt& s);
+    bool copy_element(const Stmt& s);       // integer variable = element of its type
     void store_int32(const Expr& e, const std::string& address);  // a number rounded to 32 bits
 
     // The address of a variable's storage, plus extra bytes; for a BYREF

@@ -13,9 +13,7 @@ PRINT "Quelbrix(tm) Numeric Arrays";
 COLOR 7, 0
 PRINT
 
-PRINT LBOUND(A, 1); " "; UBOUND(A, 1)
-PRINT LBOUND(A, 2); " "; UBOUND(A, 2)
-PRINT LBOUND(A, 3); " "; UBOUND(A, 3)
+FOR i = 1 TO 3: PRINT LBOUND(A, i); " "; UBOUND(A, i): NEXT
 
 FOR x = 1 TO 7.1 STEP 0.5: PRINT x; " ";: NEXT: PRINT
 FOR x = 7 TO 0.9 STEP -0.5: PRINT x; " ";: NEXT: PRINT
