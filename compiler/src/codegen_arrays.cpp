@@ -203,7 +203,7 @@ void Emitter::assign_element(const Stmt& s) {
         emit("call string_assign");
         return;
     }
-    if (is_simple(value)) {
+    if (value.is_constant || (value.kind == ExprKind::Name && value.variable && is_numeric(value.type))) {
         // Loading a plain variable or constant calls nothing and leaves %rcx alone.
         element_address(target);
         emit("movq %rax, %rcx");
