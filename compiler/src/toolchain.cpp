@@ -96,7 +96,10 @@ bool assemble_and_link(const std::string& assembly, const std::string& output, c
         if (run_program(as) != 0) {
             error = "the assembler failed on the generated code (a compiler fault; please report it)";
         } else {
-            std::vector<std::string> ld = {"ld", "-static", "-nostdlib", "-e", "start", "--gc-sections",
+            // No page of padding between code and data: the programs are
+            // small, and the separation buys them nothing.
+            std::vector<std::string> ld = {"ld", "-static", "-nostdlib", "-z", "noseparate-code", "-e", "start",
+                                           "--gc-sections",
                                            "-o", output, object, "--start-group", archives.start,
                                            archives.runtime, archives.freestanding, "--end-group"};
             if (run_program(ld) != 0) error = "the linker failed (is binutils installed?)";
