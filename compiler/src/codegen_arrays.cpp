@@ -27,6 +27,23 @@ bool is_int32_constant(const Expr& e) {
            e.constant <= 2147483647.0L;
 }
 
+// A subscript that loads with one instruction: a 32-bit integer constant
+// or an integer variable.
+bool is_plain_subscript(const Expr& e) {
+    if (e.is_constant) return is_int32_constant(e);
+    return e.kind == ExprKind::Name && e.variable && !e.variable->is_constant && is_integer(e.variable->type);
+}
+
+// The load of an integer variable widened to 32 bits.
+const char* widening_load32(Type t) {
+    switch (t) {
+        case Type::Byte: return "movzbl";
+        case Type::Short: return "movswl";
+        case Type::Word: return "movzwl";
+        default: return "movl";
+    }
+}
+
 // The most subscripts any shape of the array takes; fewer given means the
 // rest are 0, so a shape with more dimensions never reads a stale slot.
 int widest_shape(const Variable& array, int given) {
@@ -89,10 +106,15 @@ void Emitter::shape_arrays(const Stmt& s) {
 void Emitter::element_address(const Expr& e) {
     const Variable& array = *e.variable;
     int given = static_cast<int>(e.args.size());
-    emit("subq $" + std::to_string(kSubscriptArea) + ", %rsp");
-    depth_ += kSubscriptArea;
-    for (int k = 0; k < given; ++k) store_int32(*e.args[k], std::to_string(4 * k) + "(%rsp)");
-    for (int k = given; k < widest_shape(array, given); ++k) emit("movl $0, " + std::to_string(4 * k) + "(%rsp)");
+    int area = kSubscriptArea;
+    if (std::all_of(e.args.begin(), e.args.end(), [](const ExprPtr& a) { return is_plain_subscript(*a); })) {
+        area = push_subscripts(e.args, widest_shape(array, given));
+    } else {
+        emit("subq $" + std::to_string(area) + ", %rsp");
+        depth_ += area;
+        for (int k = 0; k < given; ++k) store_int32(*e.args[k], std::to_string(4 * k) + "(%rsp)");
+        for (int k = given; k < widest_shape(array, given); ++k) emit("movl $0, " + std::to_string(4 * k) + "(%rsp)");
+    }
     emit("leaq " + address(array) + ", %rdi");
     emit("movq %rsp, %rsi");
     emit("call array_element");
@@ -103,8 +125,57 @@ void Emitter::element_address(const Expr& e) {
         emit("call array_check");
         emit("movq (%rsp), %rax");
     }
-    emit("addq $" + std::to_string(kSubscriptArea) + ", %rsp");
-    depth_ -= kSubscriptArea;
+    emit("addq $" + std::to_string(area) + ", %rsp");
+    depth_ -= area;
+}
+
+// Subscripts that are constants or integer variables go onto the stack two
+// at a time as 64-bit pushes (the list needs no separate stores); missing
+// ones and the padding to 16 bytes are 0. Returns the bytes pushed.
+int Emitter::push_subscripts(const std::vector<ExprPtr>& args, int slots) {
+    int pairs = (slots + 3) / 4 * 2;
+    auto slot = [&](int k) -> const Expr* { return k < static_cast<int>(args.size()) ? args[k].get() : nullptr; };
+    auto constant = [](const Expr* e) -> int64_t { return e ? static_cast<int32_t>(e->constant) : 0; };
+    auto load = [&](const Expr& e, const char* reg32) {
+        const Variable& v = *e.variable;
+        emit(std::string(widening_load32(v.type)) + " " + address(v) + ", " + reg32);
+    };
+    for (int p = pairs - 1; p >= 0; --p) {
+        const Expr* low = slot(2 * p);
+        const Expr* high = slot(2 * p + 1);
+        bool low_constant = !low || low->is_constant;
+        bool high_constant = !high || high->is_constant;
+        if (low_constant && high_constant) {
+            uint64_t value = static_cast<uint32_t>(constant(low)) | static_cast<uint64_t>(constant(high)) << 32;
+            int64_t signed_value = static_cast<int64_t>(value);
+            if (signed_value >= INT32_MIN && signed_value <= INT32_MAX) {
+                emit("pushq $" + std::to_string(signed_value));
+            } else {
+                emit("movabsq $" + std::to_string(signed_value) + ", %rax");
+                emit("pushq %rax");
+            }
+            continue;
+        }
+        if (high_constant) {
+            load(*low, "%eax");  // a 32-bit load clears the upper half
+            if (constant(high)) {
+                emit("movabsq $" + std::to_string(static_cast<int64_t>(static_cast<uint64_t>(constant(high)) << 32)) + ", %rcx");
+                emit("orq %rcx, %rax");
+            }
+        } else {
+            load(*high, "%eax");
+            emit("shlq $32, %rax");
+            if (low_constant) {
+                emit("movl $" + std::to_string(static_cast<int32_t>(constant(low))) + ", %ecx");
+            } else {
+                load(*low, "%ecx");
+            }
+            emit("orq %rcx, %rax");
+        }
+        emit("pushq %rax");
+    }
+    depth_ += 8 * pairs;
+    return 8 * pairs;
 }
 
 void Emitter::load_element(const Expr& e) {

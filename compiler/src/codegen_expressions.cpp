@@ -537,10 +537,7 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
                 emit("movq %rax, " + slot);
                 emit("movl %edx, " + std::to_string(base + 16 * i + 8) + "(%rsp)");
                 break;
-            case ArgKind::Array:
-                emit("leaq " + address(*a.variable) + ", %rax");
-                emit("movq %rax, " + slot);
-                break;
+            case ArgKind::Array: break;  // its address goes straight to its register below
             default:
                 integer(a);
                 emit("movq %rax, " + slot);
@@ -565,8 +562,10 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
                 emit("movl " + std::to_string(at + 8) + "(%rsp), " + kRegisters32[reg++]);
                 break;
             case ArgKind::TextData:
-            case ArgKind::Array:
                 emit("movq " + std::to_string(at) + "(%rsp), " + kRegisters64[reg++]);
+                break;
+            case ArgKind::Array:
+                emit("leaq " + address(*args[i]->variable) + ", " + kRegisters64[reg++]);
                 break;
             default:
                 emit("movl " + std::to_string(at) + "(%rsp), " + kRegisters32[reg++]);

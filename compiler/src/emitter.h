@@ -119,6 +119,7 @@ private:
     // ---- Arrays (codegen_arrays.cpp) ----
     void shape_arrays(const Stmt& s);       // the arrays of a DIM or REDIM
     void element_address(const Expr& e);    // an element's address into %rax
+    int push_subscripts(const std::vector<ExprPtr>& args, int slots);
     void load_element(const Expr& e);       // a numeric element onto the x87
     void integer_element(const Expr& e);    // an integer element's value into %rax
     void element_text(const Expr& e);       // a string element's view into %rax/%edx

@@ -61,6 +61,16 @@ const Case kCases[] = {
      "PRINT \"[\"; s$(0); \"]\"; LEN(s$(3)); s$(1); t(0); STRING$(2, s$(3) + \"x\")\n"
      "IF s$(0) = \"\" AND s$(2) > s$(1) THEN PRINT \"ordered\"\n",
      "[]0ababcxx\r\nordered\r\n", 0},
+    {"subscripts_of_every_integer_type_and_byref_parameters",
+     "DIM G(-3 TO 3, -3 TO 3, 2) AS INTEGER, s AS SHORT, b AS BYTE, w AS WORD, d AS DWORD, c AS INTEGER\n"
+     "SUB Put(BYREF r AS SHORT, BYREF c AS INTEGER)\n"
+     "  G(r, c, 1) = 10 * r + c\n"
+     "END SUB\n"
+     "s = -3: b = 2: w = 3: d = 1: c = -1\n"
+     "G(s, b, d) = 7: G(-2, s, 0) = 8\n"
+     "Put s, c\n"
+     "PRINT G(-3, 2, 1); G(-2, -3, 0); \" \"; G(s, -1, d); \" \"; G(w, w, b)\n",
+     "78 -31 0\r\n", 0},
     {"element_subscripts_and_element_values_nest",
      "DIM A(5) AS INTEGER, i AS INTEGER\n"
      "FOR i = 0 TO 5: A(i) = 5 - i: NEXT\n"
