@@ -70,6 +70,14 @@ bool is_builtin_name(std::string_view folded_name) {
     return is_builtin_object(folded_name);
 }
 
+std::vector<std::string> builtin_names(BuiltinForm form) {
+    std::vector<std::string> names;
+    for (const Builtin& b : kBuiltins) {
+        if (b.form == form && std::string_view(b.name).find('.') == std::string_view::npos) names.push_back(b.name);
+    }
+    return names;
+}
+
 bool is_builtin_object(std::string_view folded_name) {
     for (const char* o : kObjects) {
         if (folded_name == o) return true;

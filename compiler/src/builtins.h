@@ -6,7 +6,9 @@
 #define QXC_BUILTINS_H
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "types.h"
 
@@ -51,6 +53,10 @@ struct Builtin {
 const Builtin* find_builtin(std::string_view folded_name, BuiltinForm form);
 // Whether any built-in has the name (so a variable cannot take it).
 bool is_builtin_name(std::string_view folded_name);
+
+// The names of the built-ins of one form, as the user writes them, for
+// "did you mean" suggestions.
+std::vector<std::string> builtin_names(BuiltinForm form);
 
 // The objects whose properties are built-ins: App, SCREEN, ...
 bool is_builtin_object(std::string_view folded_name);

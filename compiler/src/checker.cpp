@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "builtins.h"
 #include "checker_arrays.h"
@@ -211,6 +212,8 @@ private:
     }
 
     void unknown_name(const std::string& name, Location where, uint32_t length) {
+        // One message per name: its other uses would only repeat it.
+        if (!unknown_names_.insert(fold_case(name)).second) return;
         std::string message = "'" + name + "' is not declared";
         std::string guess = closest_name(name, known_names());
         if (!guess.empty()) {
@@ -846,6 +849,7 @@ private:
     Procedure* procedure_ = nullptr;
     const Scope* current_scope_ = nullptr;  // while a CONST's value is checked
     std::vector<Stmt*> loops_;
+    std::set<std::string> unknown_names_;  // folded; already reported
     uint32_t next_loop_id_ = 1;
 };
 

@@ -87,6 +87,7 @@ private:
             return;
         }
         if (c == '\'') {
+            if (quoted_in_single_quotes(at)) return;
             skip_to_line_end();
             return;
         }
@@ -125,6 +126,7 @@ private:
             skip_to_line_end();
             return;
         }
+        if (glued_closer(at, lower)) return;
         for (const Keyword& k : kKeywords) {
             if (lower == k.spelling) {
                 add(k.kind, at, pos_ - start);
@@ -149,6 +151,41 @@ private:
 
     Location here_at(size_t offset) const {
         return Location{line_, static_cast<uint32_t>(offset - line_start_ + 1), static_cast<uint32_t>(offset)};
+    }
+
+    // ENDIF, ENDSUB, ENDFUNCTION: reported, then read as the two words, so
+    // the block they close is closed.
+    bool glued_closer(Location at, const std::string& lower) {
+        TokenKind second;
+        const char* words;
+        if (lower == "endif") second = TokenKind::KwIf, words = "END IF";
+        else if (lower == "endsub") second = TokenKind::KwSub, words = "END SUB";
+        else if (lower == "endfunction") second = TokenKind::KwFunction, words = "END FUNCTION";
+        else return false;
+        diagnostics_.error(at, std::string("write ") + words + " as two words", static_cast<uint32_t>(lower.size()));
+        add(TokenKind::KwEnd, at, 3);
+        add(second, Location{at.line, at.column + 3, at.offset + 3}, lower.size() - 3);
+        return true;
+    }
+
+    // 'hello' where a value belongs is a string in the wrong quotes, not a
+    // comment: reported, and read as the string it was meant to be.
+    bool quoted_in_single_quotes(Location at) {
+        if (tokens_.empty() || tokens_.back().where.line != line_) return false;
+        switch (tokens_.back().kind) {
+            case TokenKind::KwPrint: case TokenKind::Equal: case TokenKind::LeftParen: case TokenKind::Comma:
+            case TokenKind::Semicolon: case TokenKind::Plus: case TokenKind::NotEqual: break;
+            default: return false;
+        }
+        size_t close = pos_ + 1;
+        while (close < text_.size() && text_[close] != '\'' && text_[close] != '\n') ++close;
+        if (close >= text_.size() || text_[close] != '\'') return false;
+        std::string contents(text_.substr(pos_ + 1, close - pos_ - 1));
+        diagnostics_.error(at, "strings are written in double quotes: \"" + contents + "\" (' starts a comment)",
+                           static_cast<uint32_t>(close + 1 - pos_));
+        pos_ = close + 1;
+        add(TokenKind::StringLiteral, at, pos_ - at.offset).text = std::move(contents);
+        return true;
     }
 
     void number(Location at) {

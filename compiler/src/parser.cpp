@@ -1,8 +1,12 @@
 #include "parser.h"
 
+#include <set>
 #include <string>
 
+#include "builtins.h"
 #include "names.h"
+#include "spelling.h"
+#include "statement_hints.h"
 
 namespace qxc {
 namespace {
@@ -32,6 +36,7 @@ public:
     Program run() {
         Program program;
         program_ = &program;
+        collect_procedure_names();
         program.main_body = block(BlockEnd::TopLevel, Location{});
         return program;
     }
@@ -95,14 +100,20 @@ private:
     bool closes(BlockEnd end) const {
         switch (end) {
             case BlockEnd::TopLevel: return false;
-            case BlockEnd::Procedure: return at_end_of(TokenKind::KwSub) || at_end_of(TokenKind::KwFunction);
-            case BlockEnd::If: return at(TokenKind::KwElse) || at(TokenKind::KwElseif) || at_end_of(TokenKind::KwIf);
+            case BlockEnd::Procedure:
+                return at_end_of(TokenKind::KwSub) || at_end_of(TokenKind::KwFunction) || at_misspelled_end();
+            case BlockEnd::If:
+                return at(TokenKind::KwElse) || at(TokenKind::KwElseif) || at_end_of(TokenKind::KwIf) ||
+                       at_misspelled_end();
             case BlockEnd::While: return at(TokenKind::KwWend);
             case BlockEnd::Do: return at(TokenKind::KwLoop);
             case BlockEnd::For: return at(TokenKind::KwNext);
         }
         return false;
     }
+
+    // END followed by a name, like END FI: a closer with a slip in it.
+    bool at_misspelled_end() const { return at(TokenKind::KwEnd) && peek(1).kind == TokenKind::Identifier; }
 
     static const char* block_name(BlockEnd end) {
         switch (end) {
@@ -263,7 +274,47 @@ private:
             size_t close = matching_paren(pos_ + 1);
             if (close < tokens_.size() && tokens_[close + 1].kind == TokenKind::Equal) return assignment();
         }
+        if (next != TokenKind::Dot) {
+            if (StmtPtr meant = misspelled_keyword_statement()) return meant;
+        }
         return call_statement();
+    }
+
+    // A statement that starts with no keyword, no procedure and no built-in
+    // but with a near miss of a keyword (PRNT, WHIEL) or a statement of
+    // older BASICs (GOTO). A misspelled loop or IF is read as what it was
+    // meant to be, so its closer is not reported again.
+    StmtPtr misspelled_keyword_statement() {
+        const Token& t = peek();
+        std::string key = fold_case(t.text);
+        std::string advice = foreign_statement_advice(key);
+        if (!advice.empty()) fail(t, advice);
+        if (is_builtin_name(key) || procedure_names_.count(key)) return nullptr;
+        std::string guess = closest_statement_keyword(t.text);
+        if (guess.empty()) return nullptr;
+        std::vector<std::string> procedures(procedure_names_.begin(), procedure_names_.end());
+        procedures.push_back(guess);
+        if (closest_name(t.text, procedures) != guess) return nullptr;
+        std::string message = "unknown statement '" + t.text + "'; did you mean '" + guess + "'?";
+        if (guess == "WHILE" || guess == "FOR" || guess == "DO" || guess == "IF") {
+            diagnostics_.error(t.where, message, t.length);
+            if (guess == "WHILE") return while_statement();
+            if (guess == "FOR") return for_statement();
+            if (guess == "DO") return do_statement();
+            return if_statement();
+        }
+        fail(t, message);
+    }
+
+    // The names after SUB and FUNCTION anywhere in the program, so a call
+    // before its definition is not taken for a misspelled keyword.
+    void collect_procedure_names() {
+        for (size_t i = 0; i + 1 < tokens_.size(); ++i) {
+            TokenKind k = tokens_[i].kind;
+            bool opens = (k == TokenKind::KwSub || k == TokenKind::KwFunction) &&
+                         (i == 0 || (tokens_[i - 1].kind != TokenKind::KwEnd && tokens_[i - 1].kind != TokenKind::KwExit));
+            if (opens && tokens_[i + 1].kind == TokenKind::Identifier) procedure_names_.insert(fold_case(tokens_[i + 1].text));
+        }
     }
 
     // The index of the ')' that matches the '(' at open, or the size of
@@ -334,6 +385,8 @@ private:
         auto s = make_stmt(StmtKind::Dim, advance());
         accept(TokenKind::KwShared);
         do {
+            if (peek().kind >= TokenKind::KwAnd && peek().kind <= TokenKind::KwXor)
+                fail(peek(), "'" + peek().text + "' is a keyword and cannot name a variable; choose another name");
             const Token& name = expect(TokenKind::Identifier, "a variable name after DIM");
             Declaration d;
             d.name = name.text;
@@ -446,6 +499,10 @@ private:
     Type type_name_token() {
         const Token& t = peek();
         Type type = t.kind == TokenKind::Identifier ? type_from_name(fold_case(t.text)) : Type::None;
+        if (type == Type::None && t.kind == TokenKind::Identifier) {
+            std::string guess = closest_type_name(t.text);
+            if (!guess.empty()) fail(t, "unknown type '" + t.text + "'; did you mean '" + guess + "'?");
+        }
         if (type == Type::None) {
             fail(t, "expected a type (BYTE, SHORT, WORD, INTEGER, DWORD, SINGLE, DOUBLE, EXTENDED or STRING), found " +
                         found(t));
@@ -517,7 +574,8 @@ private:
             const Token& closer = advance();
             if (closer.kind != keyword.kind) {
                 diagnostics_.error_with_note(closer.where,
-                                             std::string("expected END ") + kind + ", found END " + token_kind_name(closer.kind),
+                                             std::string("expected END ") + kind + ", found END " +
+                                                 (closer.kind == TokenKind::Identifier ? closer.text : token_kind_name(closer.kind)),
                                              keyword.where, std::string("the ") + kind + " starts here", closer.length);
             }
         }
@@ -535,8 +593,13 @@ private:
         auto s = make_stmt(StmtKind::If, keyword);
         IfBranch first;
         first.condition = expression();
-        if (!at(TokenKind::KwThen)) fail(peek(), "expected THEN after the condition of IF, found " + found(peek()));
-        advance();
+        if (at(TokenKind::EndOfLine)) {
+            // Said once; the lines below are still read as the IF's block.
+            diagnostics_.error(peek().where, "expected THEN after the condition of IF, found " + found(peek()));
+        } else {
+            if (!at(TokenKind::KwThen)) fail(peek(), "expected THEN after the condition of IF, found " + found(peek()));
+            advance();
+        }
         if (!at(TokenKind::EndOfLine) && !at(TokenKind::EndOfFile)) {
             // The one-line form: its statements run to the line end.
             ++single_line_if_;
@@ -552,7 +615,14 @@ private:
         }
         first.body = block(BlockEnd::If, keyword.where);
         s->branches.push_back(std::move(first));
-        while (at(TokenKind::KwElseif)) {
+        while (at(TokenKind::KwElseif) || else_if_block()) {
+            if (at(TokenKind::KwElse)) {
+                // ELSE IF ... THEN at a line end would open a second IF
+                // needing its own END IF; read as the ELSEIF it means.
+                diagnostics_.error(peek().where, "write ELSEIF as one word; ELSE IF opens a new IF that needs its own END IF",
+                                   peek(1).where.offset + peek(1).length - peek().where.offset);
+                advance();
+            }
             advance();
             IfBranch branch;
             branch.condition = expression();
@@ -570,8 +640,21 @@ private:
         if (at_end_of(TokenKind::KwIf)) {
             advance();
             advance();
+        } else if (at_misspelled_end()) {
+            const Token& closer = peek(1);
+            diagnostics_.error_with_note(closer.where, "expected END IF to close the IF, found END " + closer.text,
+                                         keyword.where, "the IF starts here", closer.length);
+            advance();
+            advance();
         }
         return s;
+    }
+
+    bool else_if_block() const {
+        if (!at(TokenKind::KwElse) || peek(1).kind != TokenKind::KwIf) return false;
+        size_t i = pos_;
+        while (tokens_[i].kind != TokenKind::EndOfLine && tokens_[i].kind != TokenKind::EndOfFile) ++i;
+        return tokens_[i - 1].kind == TokenKind::KwThen;
     }
 
     // statements -> statement { ':' statement }, up to ELSE or the line end
@@ -1006,7 +1089,12 @@ private:
                 return inner;
             }
             case TokenKind::Invalid: throw SyntaxError{};
-            default: fail(t, "expected a value, found " + found(t));
+            default:
+                if (t.kind == TokenKind::Equal && pos_ > 0 && tokens_[pos_ - 1].kind == TokenKind::Equal) {
+                    diagnostics_.error(tokens_[pos_ - 1].where, "'==' is not an operator; compare with a single '=' (IF x = 1 THEN)", 2);
+                    throw SyntaxError{};
+                }
+                fail(t, "expected a value, found " + found(t));
         }
     }
 
@@ -1038,6 +1126,7 @@ private:
     uint32_t redim_count_ = 0;
     bool in_procedure_ = false;
     const char* procedure_kind_ = "SUB";
+    std::set<std::string> procedure_names_;  // folded, from the whole program
 };
 
 }  // namespace
