@@ -501,7 +501,7 @@ private:
         Type type = t.kind == TokenKind::Identifier ? type_from_name(fold_case(t.text)) : Type::None;
         if (type == Type::None && t.kind == TokenKind::Identifier) {
             std::string guess = closest_type_name(t.text);
-            if (!guess.empty()) fail(t, "unknown type '" + t.text + "'; did you mean '" + guess + "'?");
+            if (!guess.empty()) fail(t, "'" + t.text + "' is not a type; did you mean '" + guess + "'?");
         }
         if (type == Type::None) {
             fail(t, "expected a type (BYTE, SHORT, WORD, INTEGER, DWORD, SINGLE, DOUBLE, EXTENDED or STRING), found " +

@@ -51,7 +51,7 @@ const Mistake kMistakes[] = {
      "EXIT) and choose with IF ... ELSE"},
     {"gosub", "GOSUB work\nEND\nwork:\nPRINT \"x\"\n",
      "prog.bas:1:1: error: GOSUB is not part of Quelbrix; put the lines in a SUB and call it by its name"},
-    {"misspelled_type", "DIM x AS INTEGR\n", "prog.bas:1:10: error: unknown type 'INTEGR'; did you mean 'INTEGER'?"},
+    {"misspelled_type", "DIM x AS INTEGR\n", "prog.bas:1:10: error: 'INTEGR' is not a type; did you mean 'INTEGER'?"},
     // Names.
     {"misspelled_variable", "DIM total AS INTEGER\ntotal = 5\nPRINT totl\n",
      "prog.bas:3:7: error: 'totl' is not declared; did you mean 'total'?"},
@@ -64,6 +64,13 @@ const Mistake kMistakes[] = {
     {"duplicate_declaration", "DIM x AS INTEGER\nDIM x AS INTEGER\n", "prog.bas:2:5: error: 'x' is already declared"},
     {"assign_to_const", "CONST limit = 10\nlimit = 20\n",
      "prog.bas:2:1: error: 'limit' is a CONST and cannot be changed"},
+    {"restore_to_misspelled_label", "DIM a$\nRESTORE colours\nREAD a$\nPRINT a$\ncolors:\nDATA red, green\n",
+     "prog.bas:2:9: error: RESTORE to 'colours', a label that does not exist; did you mean 'colors'?"},
+    {"restore_to_missing_label", "DIM a$\nRESTORE nowhere\nREAD a$\nDATA red\n",
+     "prog.bas:2:9: error: RESTORE to 'nowhere', a label that does not exist; put nowhere: on the line before the "
+     "DATA to read next"},
+    {"misspelled_field", "TYPE Point\n  x AS INTEGER\n  y AS INTEGER\nEND TYPE\nDIM p AS Point\np.z = 1\n",
+     "prog.bas:6:1: error: 'z' is not a field of p (a Point); did you mean 'x'?"},
     // Types and arguments.
     {"string_where_number_belongs", "DIM n AS INTEGER\nn = \"five\"\n",
      "prog.bas:2:5: error: cannot assign a string to n, which is INTEGER"},
