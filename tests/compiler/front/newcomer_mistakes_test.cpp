@@ -69,6 +69,8 @@ const Mistake kMistakes[] = {
     {"restore_to_missing_label", "DIM a$\nRESTORE nowhere\nREAD a$\nDATA red\n",
      "prog.bas:2:9: error: RESTORE to 'nowhere', a label that does not exist; put nowhere: on the line before the "
      "DATA to read next"},
+    {"subscript_count_not_as_dimensioned", "DIM a(10) AS INTEGER\na(1, 2) = 5\n",
+     "prog.bas:2:1: error: 'a' takes 1 subscript, not 2"},
     {"misspelled_field", "TYPE Point\n  x AS INTEGER\n  y AS INTEGER\nEND TYPE\nDIM p AS Point\np.z = 1\n",
      "prog.bas:6:1: error: 'z' is not a field of p (a Point); did you mean 'x'?"},
     // Types and arguments.
