@@ -144,6 +144,7 @@ struct Stmt {
     Variable* index = nullptr;         // For
     Procedure* procedure = nullptr;    // Call of a SUB
     const Builtin* builtin = nullptr;  // Call of a built-in statement
+    Variable* object = nullptr;        // Call of a method of a MEMORY variable
     uint32_t loop_id = 0;              // For/While/DoLoop: numbers its labels
     Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO: the loop it leaves
     int32_t items_before = 0;          // Restore: DATA items before the label (0 without one)

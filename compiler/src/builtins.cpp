@@ -20,6 +20,7 @@ constexpr Builtin kBuiltins[] = {
     {"INITARRAY", F::Statement, Type::None, 2, {A::Array, A::Int32}, "array_fill", {0, 1}, S::None, "INITARRAY array, value"},
     {"RANDOMIZE", F::Statement, Type::None, 1, {A::Int32}, "randomize", {0}, S::None, "RANDOMIZE seed"},
     {"TTYMODE", F::Statement, Type::None, 1, {A::Int32}, "set_tty_mode", {0}, S::None, "TTYMODE mode"},
+    {"TONE", F::Statement, Type::None, 2, {A::Int32, A::Int32}, "console_tone", {0, 1}, S::None, "TONE period, milliseconds"},
     // Functions.
     {"CHR$", F::Function, Type::String, 1, {A::Uint32}, "char_text", {0}, S::None, "CHR$(code)"},
     {"LEFT$", F::Function, Type::String, 2, {A::Text, A::Int32}, "left_text", {1, 0}, S::None, "LEFT$(text, count)"},
@@ -48,9 +49,34 @@ constexpr Builtin kBuiltins[] = {
     {"APP.EXENAME", F::Function, Type::String, 0, {}, "exe_name", {}, S::None, "App.ExeName"},
     {"SCREEN.WIDTH", F::Function, Type::Dword, 0, {}, "screen_width", {}, S::None, "SCREEN.Width"},
     {"SCREEN.HEIGHT", F::Function, Type::Dword, 0, {}, "screen_height", {}, S::None, "SCREEN.Height"},
+    // The FPU object: the x87 unit itself.
+    {"FPU.INIT", F::Statement, Type::None, 0, {}, "fpu_init", {}, S::None, "FPU.init"},
+    {"FPU.LOAD", F::Statement, Type::None, 1, {A::Int32}, "fpu_load", {0}, S::FpuLoad, "FPU.load number"},
+    {"FPU.COS", F::Statement, Type::None, 0, {}, "fpu_cos", {}, S::None, "FPU.cos"},
+    {"FPU.MUL", F::Statement, Type::None, 0, {}, "fpu_mul", {}, S::None, "FPU.mul"},
+    {"FPU.POP", F::Statement, Type::None, 1, {A::NumericVariable}, "fpu_pop", {0}, S::FpuPop, "FPU.pop variable"},
+    {"FPU.ERROR", F::Function, Type::Integer, 0, {}, "fpu_error", {}, S::None, "FPU.error"},
+    {"FPU.STATUS", F::Function, Type::Dword, 0, {}, "fpu_status", {}, S::None, "FPU.status"},
+    {"FPU.CONTROL", F::Function, Type::Dword, 0, {}, "fpu_control", {}, S::None, "FPU.control"},
+    // The CONSOLE object: the keyboard event reader and its key and mouse records.
+    {"CONSOLE.EVENT", F::Function, Type::Byte, 0, {}, "console_event", {}, S::None, "CONSOLE.Event"},
+    {"CONSOLE.KEYDOWN", F::Function, Type::Integer, 0, {}, "console_key_record", {}, S::FieldWord, "CONSOLE.KeyDown"},
+    {"CONSOLE.REPEATCOUNT", F::Function, Type::Integer, 0, {}, "console_key_record+4", {}, S::FieldWord, "CONSOLE.RepeatCount"},
+    {"CONSOLE.KEYCODE", F::Function, Type::Integer, 0, {}, "console_key_record+6", {}, S::FieldWord, "CONSOLE.KeyCode"},
+    {"CONSOLE.SCANCODE", F::Function, Type::Integer, 0, {}, "console_key_record+8", {}, S::FieldWord, "CONSOLE.ScanCode"},
+    {"CONSOLE.CHAR", F::Function, Type::Integer, 0, {}, "console_key_record+10", {}, S::FieldWord, "CONSOLE.Char"},
+    {"CONSOLE.CTRLKEYS", F::Function, Type::Integer, 0, {}, "console_key_record+12", {}, S::FieldDword, "CONSOLE.CtrlKeys"},
+    {"CONSOLE.MOUSEX", F::Function, Type::Integer, 0, {}, "console_mouse_record", {}, S::FieldWord, "CONSOLE.MouseX"},
+    {"CONSOLE.MOUSEY", F::Function, Type::Integer, 0, {}, "console_mouse_record+2", {}, S::FieldWord, "CONSOLE.MouseY"},
+    {"CONSOLE.BUTTONS", F::Function, Type::Integer, 0, {}, "console_mouse_record+4", {}, S::FieldDword, "CONSOLE.Buttons"},
+    {"CONSOLE.CTRLMOUSE", F::Function, Type::Integer, 0, {}, "console_mouse_record+8", {}, S::FieldDword, "CONSOLE.CtrlMouse"},
+    {"CONSOLE.EVENTFLAGS", F::Function, Type::Integer, 0, {}, "console_mouse_record+12", {}, S::FieldDword, "CONSOLE.EventFlags"},
+    {"CONSOLE.INPUTENDED", F::Function, Type::Integer, 0, {}, "console_input_ended", {}, S::None, "CONSOLE.InputEnded"},
+    {"CONSOLE.WIDTH", F::Function, Type::Integer, 0, {}, "screen_width", {}, S::None, "CONSOLE.Width"},
+    {"CONSOLE.HEIGHT", F::Function, Type::Integer, 0, {}, "screen_height", {}, S::None, "CONSOLE.Height"},
 };
 
-constexpr const char* kObjects[] = {"app", "screen"};
+constexpr const char* kObjects[] = {"app", "screen", "fpu", "console"};
 
 }  // namespace
 

@@ -22,6 +22,7 @@ enum class ArgKind : uint8_t {
     Text,      // a string value, as a text view (address and length)
     TextData,  // a string value, its address only
     Array,     // the name of an array: its descriptor's address
+    NumericVariable,  // a numeric variable, which the operation fills
 };
 
 enum class BuiltinForm : uint8_t { Statement, Function };
@@ -35,6 +36,10 @@ enum class Special : uint8_t {
     Space,   // SPACE$(n): n blanks
     Asc,     // ASC: the first byte, 0 for the empty text
     SizeOf,  // SIZEOF: a record's size, a constant
+    FieldWord,   // a 16-bit field of a runtime record: `runtime` is symbol+offset
+    FieldDword,  // a 32-bit field of a runtime record, the same way
+    FpuLoad,     // FPU.load: the constant 1 by its own operation, other numbers as integers
+    FpuPop,      // FPU.pop: into an EXTENDED directly, into other variables through a cell
 };
 
 struct Builtin {

@@ -7,6 +7,7 @@
 #include "builtins.h"
 #include "checker_arrays.h"
 #include "checker_data.h"
+#include "memory_members.h"
 #include "names.h"
 #include "spelling.h"
 
@@ -70,6 +71,11 @@ private:
                 diagnostics_.error(proc->where, "'" + proc->name + "' is the name of a built-in; choose another name",
                                    static_cast<uint32_t>(proc->name.size()));
                 continue;
+            }
+            if (proc->is_function && is_object_type(proc->result_type)) {
+                diagnostics_.error(proc->where, "a FUNCTION cannot give a " + std::string(type_name(proc->result_type)) +
+                                                    "; give a number or a STRING",
+                                   static_cast<uint32_t>(proc->name.size()));
             }
             auto [it, fresh] = procedures_.emplace(key, proc.get());
             if (!fresh) {
@@ -162,6 +168,12 @@ private:
                                    static_cast<uint32_t>(p.name.size()));
                 continue;
             }
+            if (is_object_type(p.type)) {
+                diagnostics_.error(p.where, "a parameter cannot be a " + std::string(type_name(p.type)) +
+                                                "; declare it with DIM at the top level, where every SUB sees it",
+                                   static_cast<uint32_t>(p.name.size()));
+                continue;
+            }
             Variable* v = new_variable(p.name, p.where, p.type, Storage::Parameter, &proc);
             v->by_reference = p.by_reference;
             v->frame_offset = offset;
@@ -173,6 +185,18 @@ private:
             proc.result = new_variable(proc.name, proc.where, proc.result_type, Storage::Result, &proc);
         }
         collect_declarations(proc.body, scope, &proc);
+    }
+
+    // MEMORY objects and VARIANTs live only in declared variables.
+    static bool is_object_type(Type t) { return t == Type::Memory || t == Type::Variant; }
+
+    // A VARIANT read is a number unless its context wants text; the context
+    // settles it.
+    static bool reads_variant(const Expr& e) {
+        return e.kind == ExprKind::Name && e.variable && e.variable->type == Type::Variant;
+    }
+    static void settle_variant(Expr& e, Type t) {
+        if (reads_variant(e)) e.type = t;
     }
 
     // ---- Lookup ----
@@ -275,6 +299,11 @@ private:
             e.variable = v;
             if (v->type == Type::Record && !record_value_allowed_) return record_as_value(e, *v);
             if (v->is_constant && v->type != Type::String) fold(e, v->constant);
+            if (v->type == Type::Memory) {
+                return fail(e, "'" + v->name + "' is a MEMORY object and has no value of its own; use its properties, e.g. " +
+                                   v->name + ".length");
+            }
+            if (v->type == Type::Variant) return Type::Extended;
             return v->type;
         }
         if (find_procedure(key) || find_builtin(key, BuiltinForm::Function)) {
@@ -338,6 +367,15 @@ private:
     void check_builtin_argument(const Builtin& b, size_t i, Expr& arg) {
         bool wants_text = b.params[i] == ArgKind::Text || b.params[i] == ArgKind::TextData;
         if (arg.type == Type::None) return;
+        if (b.params[i] == ArgKind::NumericVariable) {
+            if (!is_numeric_variable(arg)) {
+                diagnostics_.error(arg.where, std::string("argument ") + std::to_string(i + 1) + " of " + b.usage +
+                                                  " must be a numeric variable, which receives the value",
+                                   arg.length);
+            }
+            return;
+        }
+        if (wants_text) settle_variant(arg, Type::String);
         if (wants_text && arg.type != Type::String) {
             diagnostics_.error(arg.where, std::string("argument ") + std::to_string(i + 1) + " of " + b.usage +
                                               " must be a string, not a number", arg.length);
@@ -362,6 +400,7 @@ private:
             Expr& a = *args[i];
             const Parameter& param = p.parameters[i];
             if (a.type == Type::None) continue;
+            if (param.type == Type::String) settle_variant(a, Type::String);
             if ((param.type == Type::String) != (a.type == Type::String)) {
                 diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name + " must be " +
                                                 (param.type == Type::String ? "a string" : "a number") + ", not " +
@@ -388,6 +427,7 @@ private:
         if (Variable* v = find_variable(object); v && v->type == Type::Record) return check_field(e, *v);
         if (!is_builtin_object(object)) {
             if (Variable* v = find_variable(object)) {
+                if (v->type == Type::Memory) return check_memory_member(e, *v);
                 if (v->type == Type::None) return Type::None;  // its DIM has been reported
                 return fail(e, "'" + e.name + "' is " + type_name(v->type) + ", not a record, and has no fields");
             }
@@ -395,9 +435,101 @@ private:
             return Type::None;
         }
         const Builtin* b = find_builtin(object + "." + fold_case(e.member), BuiltinForm::Function);
-        if (!b) return fail(e, upper_case(e.name) + " has no property '" + e.member + "'");
+        if (!b) {
+            for (auto& a : e.args) check_expr(*a);
+            if (find_builtin(object + "." + fold_case(e.member), BuiltinForm::Statement))
+                return fail(e, upper_case(e.name) + "." + e.member + " is a statement and gives no value");
+            return fail(e, upper_case(e.name) + " has no property '" + e.member + "'");
+        }
         e.builtin = b;
+        if (!check_arguments(e, b->param_count, b->usage)) return Type::None;
         return b->result;
+    }
+
+    bool is_numeric_variable(const Expr& e) const {
+        return e.kind == ExprKind::Name && e.variable && !e.variable->is_constant &&
+               e.variable->storage != Storage::Result && is_numeric(e.variable->type);
+    }
+
+    // m.position, m.length, m.ram, m.Read(size), m.ReadNumber(size).
+    Type check_memory_member(Expr& e, Variable& object) {
+        e.variable = &object;
+        for (auto& a : e.args) check_expr(*a);
+        const MemoryMemberInfo* m = find_memory_member(fold_case(e.member));
+        if (!m) {
+            return fail(e, "a MEMORY object has no member '" + e.member +
+                               "'; it has position, length, ram, Read, ReadNumber, Write and Clear");
+        }
+        if (m->form == BuiltinForm::Statement) return fail(e, std::string(m->usage) + " is a statement and gives no value");
+        if (e.args.size() != m->max_args) {
+            return fail(e, std::string(m->usage) + " takes " + std::to_string(m->max_args) + " argument" +
+                               (m->max_args == 1 ? "" : "s") + ", not " + std::to_string(e.args.size()));
+        }
+        for (auto& a : e.args) {
+            if (a->type == Type::String) diagnostics_.error(a->where, std::string("the size of ") + m->usage +
+                                                                          " must be a number, not a string", a->length);
+        }
+        return m->result;
+    }
+
+    // m.Write variable [, count] and m.Clear.
+    void check_memory_method(Stmt& s, Variable& object, const std::string& member) {
+        s.object = &object;
+        for (auto& a : s.args) check_expr(*a);
+        const MemoryMemberInfo* m = find_memory_member(fold_case(member));
+        if (!m) {
+            diagnostics_.error(s.where, "a MEMORY object has no method '" + member + "'; its methods are Write and Clear",
+                               s.length);
+            return;
+        }
+        if (m->form == BuiltinForm::Function) {
+            diagnostics_.error(s.where, std::string(m->usage) + " is a value, not a statement; use it in an expression" +
+                                            (m->writable ? " or assign it" : ""),
+                               s.length);
+            return;
+        }
+        if (s.args.size() < m->min_args || s.args.size() > m->max_args) {
+            diagnostics_.error(s.where, std::string(m->usage) + " takes " +
+                                            (m->min_args == m->max_args ? std::to_string(m->max_args)
+                                                                        : std::to_string(m->min_args) + " or " +
+                                                                              std::to_string(m->max_args)) +
+                                            " argument" + (m->max_args == 1 ? "" : "s") + ", not " +
+                                            std::to_string(s.args.size()),
+                               s.length);
+            return;
+        }
+        if (m->member != MemoryMember::Write) return;
+        Expr& source = *s.args[0];
+        bool is_string = source.kind == ExprKind::Name && source.variable && !source.variable->is_constant &&
+                         source.variable->storage != Storage::Result && source.variable->type == Type::String;
+        if (source.type != Type::None && !is_numeric_variable(source) && !is_string) {
+            diagnostics_.error(source.where, "m.Write writes the bytes of a numeric or STRING variable, not of a value; "
+                                             "put the value in a variable first",
+                               source.length);
+            return;
+        }
+        if (s.args.size() < 2 || s.args[1]->type == Type::None) return;
+        Expr& count = *s.args[1];
+        if (count.type == Type::String) {
+            diagnostics_.error(count.where, "the count of m.Write must be a number, not a string", count.length);
+        } else if (count.is_constant && !is_string) {
+            uint32_t size = storage_size(source.variable->type);
+            if (count.constant < 0 || count.constant > size) {
+                diagnostics_.error(count.where, "'" + source.variable->name + "' has " + std::to_string(size) +
+                                                    " bytes; m.Write can write 0 to " + std::to_string(size) + " of them",
+                                   count.length);
+            }
+        }
+    }
+
+    // The MEMORY variable a statement name like m.Write starts with, or null.
+    Variable* method_object(const std::string& name, std::string& member) {
+        size_t dot = name.find('.');
+        if (dot == std::string::npos) return nullptr;
+        Variable* v = find_variable(fold_case(name.substr(0, dot)));
+        if (!v || v->type != Type::Memory) return nullptr;
+        member = name.substr(dot + 1);
+        return v;
     }
 
     Type check_unary(Expr& e) {
@@ -432,6 +564,8 @@ private:
         Type a = check_expr(*e.args[0]);
         Type b = check_expr(*e.args[1]);
         if (a == Type::None || b == Type::None) return Type::None;
+        if (b == Type::String && reads_variant(*e.args[0])) settle_variant(*e.args[0], a = Type::String);
+        if (a == Type::String && reads_variant(*e.args[1])) settle_variant(*e.args[1], b = Type::String);
         bool a_text = a == Type::String, b_text = b == Type::String;
         if (a_text != b_text) {
             return fail(e, std::string(op_text(e.op)) + " cannot combine a " + (a_text ? "string" : "number") +
@@ -495,6 +629,7 @@ private:
             case StmtKind::Print:
                 for (PrintItem& item : s.items) {
                     if (item.value) check_expr(*item.value);
+                    if (item.value) settle_variant(*item.value, Type::Variant);  // printed as what it holds
                 }
                 return;
             case StmtKind::Call: return check_call_statement(s);
@@ -585,12 +720,27 @@ private:
 
     void check_assign(Stmt& s) {
         if (names_record(*s.args[0])) return check_record_assign(s);
+        if (s.args[0]->kind == ExprKind::Member) return check_property_assign(s);
         Expr& target = *s.args[0];
         Variable* v = is_element_target(target)
                           ? (check_expr(target) == Type::None ? nullptr : target.variable)
                           : check_target(target, "an assignment");
         Type t = check_expr(*s.args[1]);
         if (!v || t == Type::None) return;
+        if (v->type == Type::Memory) {
+            diagnostics_.error(s.args[0]->where, "'" + v->name + "' is a MEMORY object and cannot be assigned; its position can: " +
+                                                     v->name + ".position = 0",
+                               s.args[0]->length);
+            return;
+        }
+        if (v->type == Type::Variant) {
+            if (reads_variant(*s.args[1])) {
+                diagnostics_.error(s.args[1]->where, "a VARIANT takes a number or a string, not another VARIANT",
+                                   s.args[1]->length);
+            }
+            return;
+        }
+        if (v->type == Type::String && reads_variant(*s.args[1])) settle_variant(*s.args[1], t = Type::String);
         if ((v->type == Type::String) != (t == Type::String)) {
             diagnostics_.error(s.args[1]->where,
                                "cannot assign a " + std::string(t == Type::String ? "string" : "number") + " to " +
@@ -600,8 +750,30 @@ private:
         }
     }
 
+    // object.property = value: only a MEMORY object's position takes one.
+    void check_property_assign(Stmt& s) {
+        Expr& target = *s.args[0];
+        Type want = check_expr(target);
+        Type t = check_expr(*s.args[1]);
+        if (want == Type::None) return;
+        const MemoryMemberInfo* m = target.variable && target.variable->type == Type::Memory
+                                        ? find_memory_member(fold_case(target.member))
+                                        : nullptr;
+        if (!m || !m->writable || !target.args.empty()) {
+            diagnostics_.error(target.where, target.name + "." + target.member +
+                                                 " cannot be assigned; of the object properties only a MEMORY object's position can",
+                               target.length);
+            return;
+        }
+        if (t == Type::String) {
+            diagnostics_.error(s.args[1]->where, "the position is a number, not a string", s.args[1]->length);
+        }
+    }
+
     void check_call_statement(Stmt& s) {
         std::string key = fold_case(s.name);
+        std::string member;
+        if (Variable* object = method_object(s.name, member)) return check_memory_method(s, *object, member);
         if (Procedure* p = find_procedure(key)) {
             s.procedure = p;
             check_procedure_arguments(s.where, s.length, *p, s.args);

@@ -103,8 +103,9 @@ void Emitter::main_body() {
     frame_ = 0;
     procedure_ = nullptr;
     for (const auto& v : program_.variables) {
-        if (v->type != Type::String || v->is_constant || v->is_array) continue;
         if (v->storage != Storage::Global && v->storage != Storage::Static) continue;
+        if ((v->type == Type::Memory || v->type == Type::Variant) && !v->is_array) prepare_object(*v);
+        if (v->type != Type::String || v->is_constant || v->is_array) continue;
         emit("leaq " + variable_symbol(*v) + "(%rip), %rdi");
         emit("movl $" + std::to_string(kStringInitialSize) + ", %esi");
         emit("call string_alloc");
@@ -250,7 +251,7 @@ std::string Emitter::data_section() {
 
 // Small routines the generated code calls, written out only when used.
 std::string Emitter::helpers_text() {
-    std::string out;
+    std::string out = object_helpers_text();
     if (needs_concat_) {
         // a + b for texts: %rdi/%esi and %rdx/%ecx in, the joined text in a
         // runtime temporary out.

@@ -131,6 +131,7 @@ void Emitter::load_variable(const Variable& v) {
         case Type::Single: emit("flds " + at); break;
         case Type::Double: emit("fldl " + at); break;
         case Type::Extended: emit("fldt " + at); break;
+        case Type::Variant: variant_number(v); break;
         default: break;
     }
 }
@@ -207,6 +208,7 @@ void Emitter::integer(const Expr& e) {
             default: break;
         }
     }
+    if (direct_integer(e)) return;
     if (e.is_constant && e.constant == std::nearbyint(e.constant) && std::fabs(e.constant) < 9.2e18L) {
         int64_t value = static_cast<int64_t>(e.constant);
         bool small = value >= INT32_MIN && value <= INT32_MAX;
@@ -227,6 +229,12 @@ void Emitter::number(const Expr& e) {
         case ExprKind::Call:
         case ExprKind::Member:
             if (e.field) return load_field(e);
+            if (direct_integer(e)) {
+                emit(std::string("movq %rax, ") + cell);
+                emit(std::string("fildq ") + cell);
+                return;
+            }
+            if (e.kind == ExprKind::Member && e.variable && e.variable->type == Type::Memory) return memory_number(e);
             if (e.procedure) {
                 call_procedure(*e.procedure, e.args);
                 if (!is_float(e.type)) eax_to_x87(e.type);
@@ -411,6 +419,7 @@ void Emitter::text(const Expr& e) {
         case ExprKind::Name:
             if (e.variable) {
                 const Variable& v = *e.variable;
+                if (v.type == Type::Variant) return variant_text(v);
                 if (v.is_constant) {
                     emit("leaq " + string_label(v.text_constant) + "(%rip), %rax");
                     emit("movl $" + std::to_string(v.text_constant.size()) + ", %edx");
@@ -504,7 +513,7 @@ void Emitter::special_builtin(const Expr& e) {
             emit("leaq " + string_label(" ") + "(%rip), %rdi");
             emit("call string_of_char");
             return;
-        case Special::None: return;
+        default: return;
     }
 }
 

@@ -85,8 +85,11 @@ void Emitter::assign(const Stmt& s) {
     if (s.args[0]->kind == ExprKind::Element) return assign_element(s);
     if (s.args[0]->type == Type::Record || s.args[0]->field) return assign_record(s);
     if (copy_element(s)) return;
+    if (s.args[0]->kind == ExprKind::Member) return memory_position_assign(s);
     const Variable& target = *s.args[0]->variable;
     const Expr& value = *s.args[1];
+    if (target.type == Type::Variant) return variant_assign(s);
+    if (store_direct_integer(target, value)) return;
     // s = s + text appends in place: the string is not copied twice over,
     // so building a text piece by piece costs what the pieces cost. Not
     // when the piece reads s itself, whose buffer the append may move.
@@ -128,7 +131,9 @@ void Emitter::print(const Stmt& s) {
     bool line_end = true;
     for (const PrintItem& item : s.items) {
         if (item.value) {
-            if (item.value->type == Type::String) {
+            if (item.value->type == Type::Variant) {
+                print_variant(*item.value);
+            } else if (item.value->type == Type::String) {
                 text(*item.value);
                 emit("movq %rax, %rdi");
                 emit("movl %edx, %esi");
@@ -149,6 +154,8 @@ void Emitter::print(const Stmt& s) {
 
 void Emitter::call_statement(const Stmt& s) {
     if (s.procedure) return call_procedure(*s.procedure, s.args);
+    if (s.object) return memory_method(s);
+    if (s.builtin && s.builtin->special != Special::None) return special_statement(s);
     if (s.builtin) call_builtin(*s.builtin, s.args);
 }
 

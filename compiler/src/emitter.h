@@ -79,6 +79,20 @@ private:
     void field_text(const Expr& e);
     void store_field_text(const Expr& field);   // the view in %rax/%edx into the field
     void assign_record(const Stmt& s);          // a field, or a whole record
+    // ---- Built-in objects (codegen_objects.cpp) ----
+    bool direct_integer(const Expr& e);
+    bool store_direct_integer(const Variable& target, const Expr& value);
+    void prepare_object(const Variable& v);
+    void memory_value(const Expr& e);
+    void memory_number(const Expr& e);
+    void memory_position_assign(const Stmt& s);
+    void memory_method(const Stmt& s);
+    void variant_number(const Variable& v);
+    void variant_text(const Variable& v);
+    void variant_assign(const Stmt& s);
+    void print_variant(const Expr& e);
+    void special_statement(const Stmt& s);
+    std::string object_helpers_text();
 
     // ---- Expressions (codegen_expressions.cpp) ----
     // A numeric value onto the x87 stack.
@@ -154,6 +168,8 @@ private:
     bool needs_concat_ = false;
     bool needs_power_ = false;
     std::string data_items_label_;  // the DATA text, once READ or RESTORE needs it
+    bool needs_variant_number_ = false;
+    bool needs_variant_text_ = false;
 };
 
 }  // namespace qxc

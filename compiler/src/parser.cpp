@@ -268,7 +268,7 @@ private:
     StmtPtr identifier_statement() {
         TokenKind next = peek(1).kind;
         if (next == TokenKind::Equal) return assignment();
-        if (next == TokenKind::Dot && peek(2).kind == TokenKind::Identifier && peek(3).kind == TokenKind::Equal)
+        if (next == TokenKind::Dot && is_member_token(peek(2).kind) && peek(3).kind == TokenKind::Equal)
             return assignment();
         if (next == TokenKind::LeftParen) {
             size_t close = matching_paren(pos_ + 1);
@@ -349,7 +349,7 @@ private:
         s->name_where = name.where;
         s->length = name.length;
         if (accept(TokenKind::Dot)) {
-            const Token& member = expect(TokenKind::Identifier, "a property or method name after '.'");
+            const Token& member = member_name("a property or method name after '.'");
             s->name += "." + member.text;
             s->length = member.where.offset + member.length - name.where.offset;
         }
@@ -1046,16 +1046,31 @@ private:
         return base;
     }
 
-    // postfix -> primary [ '.' name ]
+    // postfix -> primary [ '.' name [ '(' [ expression { ',' expression } ] ')' ] ]
     ExprPtr postfix(ExprPtr e) {
         if (at(TokenKind::Dot) && e->kind == ExprKind::Name) {
             advance();
-            const Token& member = expect(TokenKind::Identifier, "a property name after '.'");
+            const Token& member = member_name("a property name after '.'");
             e->kind = ExprKind::Member;
             e->member = member.text;
             e->length = member.where.offset + member.length - e->where.offset;
+            if (accept(TokenKind::LeftParen)) {
+                if (!at(TokenKind::RightParen)) e->args = argument_list();
+                const Token& close = expect(TokenKind::RightParen, "')' after the arguments of " + member.text);
+                e->length = close.where.offset + 1 - e->where.offset;
+            }
         }
         return e;
+    }
+
+    // A member may be spelled like a keyword: m.Read is a method, not READ.
+    static bool is_member_token(TokenKind k) {
+        return k == TokenKind::Identifier || (k >= TokenKind::KwAnd && k <= TokenKind::KwXor);
+    }
+
+    const Token& member_name(const std::string& what) {
+        if (!is_member_token(peek().kind)) fail(peek(), "expected " + what + ", found " + found(peek()));
+        return advance();
     }
 
     // primary -> number | string | name [ '(' [ expression { ',' expression } ] ')' ]

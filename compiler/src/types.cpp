@@ -11,6 +11,8 @@ uint32_t storage_size(Type t) {
         case Type::Extended: return 10;
         case Type::String: return 40;
         case Type::Record: return 0;  // the size of its TYPE
+        case Type::Memory: return 40;
+        case Type::Variant: return 72;
         case Type::None: return 0;
     }
     return 0;
@@ -29,6 +31,8 @@ const char* type_name(Type t) {
         case Type::Extended: return "EXTENDED";
         case Type::String: return "STRING";
         case Type::Record: return "a record";
+        case Type::Memory: return "MEMORY";
+        case Type::Variant: return "VARIANT";
     }
     return "?";
 }
@@ -42,7 +46,7 @@ Type type_from_name(std::string_view folded) {
         {"byte", Type::Byte},     {"short", Type::Short},   {"word", Type::Word},
         {"integer", Type::Integer}, {"long", Type::Integer}, {"dword", Type::Dword},
         {"single", Type::Single}, {"double", Type::Double}, {"extended", Type::Extended},
-        {"string", Type::String},
+        {"string", Type::String}, {"memory", Type::Memory}, {"variant", Type::Variant},
     };
     for (const Entry& e : kNames) {
         if (folded == e.name) return e.type;

@@ -19,6 +19,8 @@ enum class Type : uint8_t {
     Extended,  // the x87's own 80-bit float; every numeric expression is computed in it
     String,    // a dynamic string; as a value, a text view
     Record,    // a variable of a TYPE of the program; its fields have types of their own
+    Memory,    // a MEMORY object: a growable block of bytes with a position
+    Variant,   // a variant cell: a number or a text, whichever was stored last
 };
 
 inline bool is_integer(Type t) { return t >= Type::Byte && t <= Type::Dword; }
@@ -27,7 +29,8 @@ inline bool is_numeric(Type t) { return is_integer(t) || is_float(t); }
 inline bool is_unsigned(Type t) { return t == Type::Byte || t == Type::Word || t == Type::Dword; }
 
 // Bytes a variable of the type takes in memory (a STRING is its 40-byte
-// dynamic string record).
+// dynamic string record, a MEMORY object the same record, a VARIANT its
+// cell and the string that keeps its text).
 uint32_t storage_size(Type t);
 // The spelling used in declarations and messages: "INTEGER".
 const char* type_name(Type t);

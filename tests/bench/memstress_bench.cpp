@@ -2,8 +2,13 @@
 // std::vector<std::uint8_t> with memcpy. "Program" benchmarks draw the
 // values and sizes with the runtime's generator as memstress does; "Stores"
 // and "Loads" take them from pre-drawn tables, so that only the byte moves
-// are measured.
+// are measured. "WholeProgram" runs the memstress example itself, as built,
+// and counts the processor time the process used.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -193,6 +198,41 @@ void VectorLoads(benchmark::State& state) {
     }
 }
 
+// ---- the whole program, as built -----------------------------------------------
+#ifdef MEMSTRESS_PROGRAM
+
+// One run of the example with standard input and output on /dev/null (the
+// end-of-program prompt then ends at once); its user and system time.
+double program_seconds() {
+    pid_t child = fork();
+    if (child == 0) {
+        int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        execl(MEMSTRESS_PROGRAM, "memstress", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void WholeProgram(benchmark::State& state) {
+    for (auto _ : state) {
+        double seconds = program_seconds();
+        if (seconds < 0) {
+            state.SkipWithError("memstress did not run to its end");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+BENCHMARK(WholeProgram)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
 BENCHMARK(MemoryObjectProgramWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(VectorProgramWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryObjectStores)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,289 @@
+// The built-in objects: MEMORY variables (their record fields and the
+// stream calls that write and read them), VARIANT cells, the FPU members
+// that are more than one call, and the fields of the CONSOLE records.
+#include "emitter.h"
+#include "memory_members.h"
+#include "names.h"
+
+namespace qxc {
+namespace {
+
+// The size a new or cleared MEMORY object, like a new string, is prepared with.
+constexpr int kMemoryInitialSize = 59;
+
+// A VARIANT variable: the runtime's cell (value, then the tag at 16), then
+// the string that keeps the text it holds, so the text outlives the
+// temporary it came from.
+constexpr int kVariantTag = 16;
+constexpr int kVariantText = 32;
+constexpr int kStringLength = 12;
+constexpr int kTextTag = 1;
+
+const MemoryMemberInfo& memory_member(const std::string& name) { return *find_memory_member(fold_case(name)); }
+
+}  // namespace
+
+// Integers that arrive in %eax without the x87: integer built-ins, the
+// fields of runtime records, a MEMORY object's properties and its integer
+// read. Leaves the value widened to 64 bits in %rax; false, with no code,
+// for anything else.
+bool Emitter::direct_integer(const Expr& e) {
+    if ((e.kind != ExprKind::Call && e.kind != ExprKind::Member) || !is_integer(e.type) || e.is_constant) return false;
+    if (e.kind == ExprKind::Member && e.variable && e.variable->type == Type::Memory) {
+        memory_value(e);
+        emit("movslq %eax, %rax");
+        return true;
+    }
+    if (!e.builtin || e.procedure || (e.kind == ExprKind::Member && e.variable)) return false;
+    switch (e.builtin->special) {
+        case Special::None: call_builtin(*e.builtin, e.args); break;
+        case Special::FieldWord: emit(std::string("movzwl ") + e.builtin->runtime + "(%rip), %eax"); break;
+        case Special::FieldDword: emit(std::string("movl ") + e.builtin->runtime + "(%rip), %eax"); break;
+        default: return false;
+    }
+    switch (e.type) {
+        case Type::Byte: emit("movzbl %al, %eax"); break;
+        case Type::Short: emit("movswq %ax, %rax"); break;
+        case Type::Word: emit("movzwl %ax, %eax"); break;
+        case Type::Dword: emit("movl %eax, %eax"); break;
+        default: emit("movslq %eax, %rax"); break;
+    }
+    return true;
+}
+
+// An integer variable = a direct integer: stored from %eax, cut to the
+// variable's width as the x87 route would.
+bool Emitter::store_direct_integer(const Variable& target, const Expr& value) {
+    if (!is_integer(target.type) || !direct_integer(value)) return false;
+    switch (target.type) {
+        case Type::Byte: emit("movb %al, " + address(target)); break;
+        case Type::Short:
+        case Type::Word: emit("movw %ax, " + address(target)); break;
+        default: emit("movl %eax, " + address(target)); break;
+    }
+    return true;
+}
+
+// ---- MEMORY ----
+
+void Emitter::prepare_object(const Variable& v) {
+    if (v.type == Type::Memory) emit("leaq " + variable_symbol(v) + "(%rip), %rdi");
+    else emit("leaq " + variable_symbol(v) + "+" + std::to_string(kVariantText) + "(%rip), %rdi");
+    emit("movl $" + std::to_string(kMemoryInitialSize) + ", %esi");
+    emit("call string_alloc");
+}
+
+// m.position, m.length and m.ram into %eax; m.Read(size) into %eax;
+// m.ReadNumber(size) onto the x87.
+void Emitter::memory_value(const Expr& e) {
+    const Variable& m = *e.variable;
+    const MemoryMemberInfo& member = memory_member(e.member);
+    if (member.field >= 0) {
+        emit("movl " + address(m, member.field) + ", %eax");
+        return;
+    }
+    integer(*e.args[0]);
+    emit("movl %eax, %esi");
+    emit("leaq " + address(m) + ", %rdi");
+    emit("movq %rdi, current_input_stream(%rip)");
+    if (member.member == MemoryMember::Read) {
+        emit("xorl %edx, %edx");
+        emit("call memory_read_value");
+    } else {
+        emit("call memory_read_float");
+    }
+}
+
+void Emitter::memory_number(const Expr& e) {
+    memory_value(e);
+    if (is_integer(e.type)) eax_to_x87(Type::Integer);
+}
+
+// m.position = value
+void Emitter::memory_position_assign(const Stmt& s) {
+    const Expr& target = *s.args[0];
+    integer(*s.args[1]);
+    emit("movl %eax, " + address(*target.variable, memory_member(target.member).field));
+}
+
+// m.Write variable [, count]: the first count bytes of a numeric variable
+// (all of them by default), or of a string's text; a count beyond them is
+// cut to them, a negative one to 0. m.Clear prepares the object afresh.
+void Emitter::memory_method(const Stmt& s) {
+    const Variable& m = *s.object;
+    const MemoryMemberInfo& member = memory_member(s.name.substr(s.name.find('.') + 1));
+    if (member.member == MemoryMember::Clear) {
+        emit("leaq " + address(m) + ", %rdi");
+        emit("movq %rdi, current_stream(%rip)");
+        emit("movl $" + std::to_string(kMemoryInitialSize) + ", %esi");
+        emit("call string_alloc");
+        return;
+    }
+    const Variable& source = *s.args[0]->variable;
+    bool is_text = source.type == Type::String;
+    uint32_t size = storage_size(source.type);
+    bool constant_count = s.args.size() == 2 && s.args[1]->is_constant && !is_text;
+    if (constant_count) size = static_cast<uint32_t>(s.args[1]->constant);
+    if (s.args.size() < 2 || constant_count) {
+        if (is_text) emit("movl " + address(source, kStringLength) + ", %edx");
+        else emit("movl $" + std::to_string(size) + ", %edx");
+    } else {
+        integer(*s.args[1]);
+        if (is_text) emit("movslq " + address(source, kStringLength) + ", %rcx");
+        else emit("movl $" + std::to_string(size) + ", %ecx");
+        emit("cmpq %rcx, %rax");
+        emit("cmovg %rcx, %rax");
+        emit("xorl %ecx, %ecx");
+        emit("testq %rax, %rax");
+        emit("cmovs %rcx, %rax");
+        emit("movl %eax, %edx");
+    }
+    if (is_text) emit("movq " + address(source) + ", %rsi");
+    else emit("leaq " + address(source) + ", %rsi");
+    emit("leaq " + address(m) + ", %rdi");
+    emit("movq %rdi, current_stream(%rip)");
+    emit("movl $1, %ecx");
+    emit("call stream_transfer");
+}
+
+// ---- VARIANT ----
+
+void Emitter::variant_number(const Variable& v) {
+    needs_variant_number_ = true;
+    emit("leaq " + address(v) + ", %rdi");
+    emit("call qx_variant_number");
+}
+
+void Emitter::variant_text(const Variable& v) {
+    needs_variant_text_ = true;
+    emit("leaq " + address(v) + ", %rdi");
+    emit("call qx_variant_text");
+}
+
+// v = number or v = text. A text is copied into the variant's own string
+// first and the cell holds a view of that copy.
+void Emitter::variant_assign(const Stmt& s) {
+    const Variable& v = *s.args[0]->variable;
+    const Expr& value = *s.args[1];
+    bool is_text = value.type == Type::String;
+    if (is_text) {
+        text(value);
+        emit("movq %rax, %rdi");
+        emit("leaq " + address(v, kVariantText) + ", %rsi");
+        emit("call string_assign");
+    } else {
+        number(value);
+    }
+    emit("subq $16, %rsp");
+    if (is_text) {
+        emit("movq $0, (%rsp)");
+        emit("movq $0, 8(%rsp)");
+        emit("movq " + address(v, kVariantText) + ", %rdx");
+        emit("movl " + address(v, kVariantText + kStringLength) + ", %ecx");
+    } else {
+        emit("fstpt (%rsp)");
+        emit("movq empty_text(%rip), %rdx");
+        emit("movl empty_text+8(%rip), %ecx");
+    }
+    emit("leaq " + address(v) + ", %rdi");
+    emit("movl $" + std::to_string(is_text ? kTextTag : 0) + ", %esi");
+    emit("call variant_set");
+    emit("addq $16, %rsp");
+}
+
+// PRINT v: a number the way floats print, a text as it stands.
+void Emitter::print_variant(const Expr& e) {
+    const Variable& v = *e.variable;
+    std::string as_text = new_label("variant_text");
+    std::string print = new_label("variant_print");
+    emit("cmpw $0, " + address(v, kVariantTag));
+    emit("jne " + as_text);
+    variant_number(v);
+    emit("subq $16, %rsp");
+    emit("fstpt (%rsp)");
+    emit("call float_text");
+    emit("addq $16, %rsp");
+    emit("jmp " + print);
+    label(as_text);
+    variant_text(v);
+    label(print);
+    emit("movq %rax, %rdi");
+    emit("movl %edx, %esi");
+    emit("call print_text");
+}
+
+// ---- FPU ----
+
+void Emitter::special_statement(const Stmt& s) {
+    const Expr& arg = *s.args[0];
+    switch (s.builtin->special) {
+        case Special::FpuLoad:
+            if (arg.is_constant && arg.constant == 1) {
+                emit("call fpu_load_one");
+                return;
+            }
+            integer(arg);
+            emit("movl %eax, %edi");
+            emit("call fpu_load");
+            return;
+        case Special::FpuPop: {
+            const Variable& target = *arg.variable;
+            if (target.type == Type::Extended) {
+                emit("leaq " + address(target) + ", %rdi");
+                emit("call fpu_pop");
+                return;
+            }
+            emit("leaq qx_cell(%rip), %rdi");
+            emit("call fpu_pop");
+            emit("fldt qx_cell(%rip)");
+            store_number(target);
+            return;
+        }
+        default: return;
+    }
+}
+
+// Written out only when used: a VARIANT's number onto the x87 and its text
+// into %rax/%edx, the cell's address in %rdi. Reading the other kind than
+// the cell holds is the runtime's variant type error.
+std::string Emitter::object_helpers_text() {
+    std::string out;
+    if (needs_variant_number_) {
+        out += R"(	.type qx_variant_number, @function
+qx_variant_number:
+	subq $8, %rsp
+	cmpw $0, 16(%rdi)
+	jne 1f
+	leaq qx_cell(%rip), %rsi
+	call variant_get
+	fldt qx_cell(%rip)
+	addq $8, %rsp
+	ret
+1:	movl $5, %edi
+	xorl %esi, %esi
+	call runtime_error
+	.size qx_variant_number, .-qx_variant_number
+
+)";
+    }
+    if (needs_variant_text_) {
+        out += R"(	.type qx_variant_text, @function
+qx_variant_text:
+	subq $8, %rsp
+	cmpw $0, 16(%rdi)
+	je 1f
+	leaq qx_cell(%rip), %rsi
+	call variant_get
+	addq $8, %rsp
+	ret
+1:	movl $5, %edi
+	xorl %esi, %esi
+	call runtime_error
+	.size qx_variant_text, .-qx_variant_text
+
+)";
+    }
+    return out;
+}
+
+}  // namespace qxc
