@@ -665,9 +665,22 @@ private:
                     if (d.variable) arrays_.check_bounds(d);
                 }
                 return;
-            case StmtKind::End:
-            case StmtKind::Label: return;
+            case StmtKind::Label: return check_label(s);
+            case StmtKind::End: return;
             case StmtKind::Const: return;
+        }
+    }
+
+    // "CLS: PRINT x" at the start of a line reads like a label; a SUB or
+    // a built-in statement of that name is called instead.
+    void check_label(Stmt& s) {
+        std::string key = fold_case(s.name);
+        Procedure* p = find_procedure(key);
+        if ((p && !p->is_function) || find_builtin(key, BuiltinForm::Statement)) {
+            s.kind = StmtKind::Call;
+            s.name_where = s.where;
+            s.length = static_cast<uint32_t>(s.name.size());
+            check_call_statement(s);
         }
     }
 
@@ -871,7 +884,13 @@ private:
                                target.length);
             return;
         }
-        check_target(target, what);
+        Variable* v = check_target(target, what);
+        if (v && v->storage == Storage::Result) {
+            // The result slot holds a view, not a string of its own.
+            diagnostics_.error(target.where, std::string(what) + " cannot read into the result of FUNCTION " + v->name +
+                                                 "; read into a variable and assign that",
+                               target.length);
+        }
     }
 
     // ---- Records ----

@@ -156,6 +156,17 @@ void Emitter::procedure(const Procedure& proc) {
     block(proc.body);
 
     label(return_label_);
+    if (proc.result && proc.result_type == Type::String && !string_copies_.empty()) {
+        // The result may refer to a parameter's copy, which goes now: it
+        // moves to a temporary first.
+        std::string slot = variable_symbol(*proc.result);
+        emit("movq " + slot + "(%rip), %rsi");
+        emit("movl " + slot + "+8(%rip), %edx");
+        emit("movl %edx, %edi");
+        emit("call left_text");
+        emit("movq %rax, " + slot + "(%rip)");
+        emit("movl %edx, " + slot + "+8(%rip)");
+    }
     for (const auto& [p, copy] : string_copies_) {
         std::string data = std::to_string(copy + kStringData) + "(%rbp)";
         std::string skip = new_label("released");
@@ -286,6 +297,40 @@ qx_concat:
 	popq %rbx
 	ret
 	.size qx_concat, .-qx_concat
+
+)";
+    }
+    if (needs_integer_text_) {
+        // The text of an integer-typed value in st(0) (popped): signed or
+        // unsigned 32-bit by its value, else the float text (a result past
+        // 32 bits, or an infinity from a division by zero).
+        out += R"(	.type qx_integer_text, @function
+qx_integer_text:
+	subq $24, %rsp
+	fld %st(0)
+	fistpq (%rsp)
+	movq (%rsp), %rax
+	movslq %eax, %rcx
+	cmpq %rax, %rcx
+	je 1f
+	movq %rax, %rcx
+	shrq $32, %rcx
+	jz 2f
+	fstpt (%rsp)
+	call float_text
+	addq $24, %rsp
+	ret
+1:	fstp %st(0)
+	movl %eax, %edi
+	call signed_text
+	addq $24, %rsp
+	ret
+2:	fstp %st(0)
+	movl %eax, %edi
+	call unsigned_text
+	addq $24, %rsp
+	ret
+	.size qx_integer_text, .-qx_integer_text
 
 )";
     }

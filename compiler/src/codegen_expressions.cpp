@@ -85,6 +85,32 @@ int Emitter::x87_need(const Expr& e) const {
     }
 }
 
+// Whether computing e may overwrite a text computed before it: a call can
+// reuse CHR$'s cell, HEX$'s buffer or a temporary, or change a variable.
+bool Emitter::may_overwrite_texts(const Expr& e) const {
+    if (e.kind == ExprKind::Call || e.kind == ExprKind::Member) {
+        if (e.procedure) return true;
+        if (e.builtin && e.builtin->special != Special::Len && e.builtin->special != Special::Asc &&
+            e.builtin->special != Special::Pi)
+            return true;
+    }
+    for (const auto& a : e.args) {
+        if (a && may_overwrite_texts(*a)) return true;
+    }
+    return false;
+}
+
+// The text in %rax/%edx copied to a temporary of its own, when what is
+// computed after it could overwrite it (CHR$(65) + CHR$(66)).
+void Emitter::keep_text_before(const Expr& text_expr, const Expr& later) {
+    bool fixed = text_expr.kind == ExprKind::StringLiteral ||
+                 (text_expr.kind == ExprKind::Name && text_expr.variable && text_expr.variable->is_constant);
+    if (fixed || !may_overwrite_texts(later)) return;
+    emit("movq %rax, %rsi");
+    emit("movl %edx, %edi");
+    emit("call left_text");
+}
+
 void Emitter::push_x87() {
     emit("subq $16, %rsp");
     emit("fstpt (%rsp)");
@@ -318,12 +344,18 @@ void Emitter::binary_number(const Expr& e) {
         case TokenKind::Star: emit("fmul %st(1), %st"); break;
         case TokenKind::Slash: emit("fdiv %st(1), %st"); break;
         case TokenKind::Backslash:
-            // Both operands rounded, the quotient cut toward zero.
+            // Both operands rounded, the quotient cut toward zero; a division
+            // by zero stays infinite (or not a number), as with '/'.
             round_both();
             emit("fdiv %st(1), %st");
             emit("fstp %st(1)");
-            emit(std::string("fisttpq ") + cell);
-            emit(std::string("fildq ") + cell);
+            emit("fnstcw qx_cell+8(%rip)");
+            emit("movw qx_cell+8(%rip), %ax");
+            emit("orw $0xC00, %ax");
+            emit("movw %ax, qx_cell+10(%rip)");
+            emit("fldcw qx_cell+10(%rip)");
+            emit("frndint");
+            emit("fldcw qx_cell+8(%rip)");
             return;
         case TokenKind::KwMod: {
             // Both operands rounded; the remainder has the dividend's sign.
@@ -354,6 +386,7 @@ RelationJumps Emitter::compare(const Expr& e) {
     if (left.type == Type::String) {
         // compare_text(right, left) gives the same sign as the numbers' compare.
         text(left);
+        keep_text_before(left, right);
         emit("subq $16, %rsp");
         depth_ += 16;
         emit("movq %rax, (%rsp)");
@@ -448,6 +481,7 @@ void Emitter::text(const Expr& e) {
             // a + b: joined by the helper into a runtime temporary.
             needs_concat_ = true;
             text(*e.args[0]);
+            keep_text_before(*e.args[0], *e.args[1]);
             emit("subq $16, %rsp");
             depth_ += 16;
             emit("movq %rax, (%rsp)");
@@ -479,9 +513,17 @@ void Emitter::text_of_number(const Expr& e) {
         emit("addq $16, %rsp");
         return;
     }
-    integer(e);
-    emit("movl %eax, %edi");
-    emit(is_unsigned(e.type) ? "call unsigned_text" : "call signed_text");
+    if (e.kind == ExprKind::Name && e.variable) {
+        integer(e);
+        emit("movl %eax, %edi");
+        emit(is_unsigned(e.type) ? "call unsigned_text" : "call signed_text");
+        return;
+    }
+    // Integer arithmetic is exact on the x87; the helper prints the value
+    // itself, so 2147483647 + 1 or -d of a large DWORD d do not wrap.
+    needs_integer_text_ = true;
+    number(e);
+    emit("call qx_integer_text");
 }
 
 void Emitter::special_builtin(const Expr& e) {
@@ -543,6 +585,12 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
             case ArgKind::Text:
             case ArgKind::TextData:
                 text(a);
+                for (int32_t later = i + 1; later < n; ++later) {
+                    if (may_overwrite_texts(*args[later])) {
+                        keep_text_before(a, *args[later]);
+                        break;
+                    }
+                }
                 emit("movq %rax, " + slot);
                 emit("movl %edx, " + std::to_string(base + 16 * i + 8) + "(%rsp)");
                 break;
@@ -604,6 +652,12 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
             emit("movq %rax, " + slot);
         } else if (param.type == Type::String) {
             text(a);
+            for (size_t later = i + 1; later < args.size(); ++later) {
+                if (may_overwrite_texts(*args[later])) {
+                    keep_text_before(a, *args[later]);
+                    break;
+                }
+            }
             emit("movq %rax, " + slot);
             emit("movl %edx, " + std::to_string(16 * i + 8) + "(%rsp)");
         } else if (is_integer(param.type) && is_integer_exact(a)) {

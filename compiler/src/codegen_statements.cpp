@@ -298,6 +298,7 @@ void Emitter::for_stepped(const Stmt& s) {
     IntegerWidth w = width_of(index.type);
     emit("movl " + step_at + ", %eax");
     emit(std::string("add") + w.suffix + " " + w.eax + ", " + address(index));
+    leave_on_wrap(s, end, step_at);
     label(test);
     emit("movl " + limit_at + ", %eax");
     std::string compare_with;
@@ -328,6 +329,33 @@ void Emitter::for_stepped(const Stmt& s) {
         emit(std::string(down) + body);
     }
     label(end);
+}
+
+// After the step is added: an index that wrapped round its type has gone
+// past any limit it can hold, so the loop ends (FOR b = 3 TO 0 STEP -1
+// with a BYTE b would otherwise never finish). A signed index wraps when
+// the add overflows; an unsigned one when it carries going up or does not
+// carry going down (a negative step is added as its two's complement).
+void Emitter::leave_on_wrap(const Stmt& s, const std::string& end, const std::string& step_at) {
+    if (!is_unsigned(s.index->type)) {
+        emit("jo " + end);
+        return;
+    }
+    const Expr& step = *s.args[2];
+    if (step.is_constant) {
+        emit(std::string(step.constant < 0 ? "jnc " : "jc ") + end);
+        return;
+    }
+    std::string carried = new_label("for_carry");
+    std::string kept = new_label("for_kept");
+    emit("jc " + carried);
+    emit("cmpl $0, " + step_at);
+    emit("js " + end);
+    emit("jmp " + kept);
+    label(carried);
+    emit("cmpl $0, " + step_at);
+    emit("jns " + end);
+    label(kept);
 }
 
 // Float index: the limit and step as extended floats in the loop record;

@@ -61,6 +61,7 @@ private:
     void for_counted(const Stmt& s);
     void for_stepped(const Stmt& s);
     void for_float(const Stmt& s);
+    void leave_on_wrap(const Stmt& s, const std::string& end, const std::string& step_at);
     void exit_statement(const Stmt& s);
     void input_statement(const Stmt& s);
 
@@ -146,6 +147,8 @@ private:
     std::string address(const Variable& v, int32_t extra = 0);
     static constexpr int kCallsOut = 1000;
     int x87_need(const Expr& e) const;
+    bool may_overwrite_texts(const Expr& e) const;
+    void keep_text_before(const Expr& text_expr, const Expr& later);
 
     const Program& program_;
     const SourceFile& source_;
@@ -170,6 +173,7 @@ private:
     std::string data_items_label_;  // the DATA text, once READ or RESTORE needs it
     bool needs_variant_number_ = false;
     bool needs_variant_text_ = false;
+    bool needs_integer_text_ = false;
 };
 
 }  // namespace qxc
