@@ -1,6 +1,7 @@
 #include "checker.h"
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -239,7 +240,9 @@ private:
         // One message per name: its other uses would only repeat it.
         if (!unknown_names_.insert(fold_case(name)).second) return;
         std::string message = "'" + name + "' is not declared";
-        std::string guess = closest_name(name, known_names());
+        std::vector<std::string> candidates = known_names();
+        for (std::string& b : builtin_names(BuiltinForm::Function)) candidates.push_back(std::move(b));
+        std::string guess = closest_name(name, candidates);
         if (!guess.empty()) {
             message += "; did you mean '" + guess + "'?";
         } else {
@@ -414,12 +417,17 @@ private:
                                    a.kind == ExprKind::Element;
                 if (!is_variable || a.variable->type != param.type) {
                     diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name +
-                                                    " is passed BYREF and must be a " + type_name(param.type) +
+                                                    " is passed BYREF and must be " + a_or_an(type_name(param.type)) +
                                                     " variable or array element",
                                        a.length);
                 }
             }
         }
+    }
+
+    static std::string a_or_an(const std::string& word) {
+        bool vowel = !word.empty() && std::string("AEIOU").find(word[0]) != std::string::npos;
+        return (vowel ? "an " : "a ") + word;
     }
 
     Type check_member(Expr& e) {
@@ -542,7 +550,22 @@ private:
             if (e.args[0]->is_constant) fold(e, -e.args[0]->constant);
             return is_float(t) ? Type::Extended : Type::Integer;
         }
+        if (e.args[0]->is_constant) fold(e, e.args[0]->constant == 0 ? 1 : 0);
         return Type::Integer;  // NOT gives 1 or 0
+    }
+
+    // As compare_numbers decides: a NaN on either side counts as equal.
+    static bool relation_holds(TokenKind op, long double l, long double r) {
+        if (std::isnan(l) || std::isnan(r))
+            return op == TokenKind::Equal || op == TokenKind::LessEqual || op == TokenKind::GreaterEqual;
+        switch (op) {
+            case TokenKind::Equal: return l == r;
+            case TokenKind::NotEqual: return l != r;
+            case TokenKind::Less: return l < r;
+            case TokenKind::Greater: return l > r;
+            case TokenKind::LessEqual: return l <= r;
+            default: return l >= r;
+        }
     }
 
     static bool is_relation(TokenKind op) {
@@ -572,7 +595,11 @@ private:
                                " with a " + (b_text ? "string" : "number") +
                                (a_text ? "; use STR$ to turn the number into text" : ""));
         }
-        if (is_relation(e.op)) return Type::Integer;
+        if (is_relation(e.op)) {
+            if (!a_text && e.args[0]->is_constant && e.args[1]->is_constant)
+                fold(e, relation_holds(e.op, e.args[0]->constant, e.args[1]->constant) ? 1 : 0);
+            return Type::Integer;
+        }
         if (a_text) {
             if (e.op == TokenKind::Plus) return Type::String;
             return fail(e, std::string(op_text(e.op)) + " needs numbers; strings are joined with '+'");
@@ -596,9 +623,22 @@ private:
             case TokenKind::Caret: return Type::Extended;
             case TokenKind::Backslash:
             case TokenKind::KwMod:
+                // As the code computes them: operands rounded to nearest,
+                // the quotient cut toward zero, the remainder of fprem.
+                if (both && std::nearbyint(r.constant) != 0) {
+                    long double x = std::nearbyint(l.constant), y = std::nearbyint(r.constant);
+                    fold(e, e.op == TokenKind::Backslash ? std::trunc(x / y) : std::fmod(x, y));
+                }
+                return Type::Integer;
             case TokenKind::KwAnd:
             case TokenKind::KwOr:
-            case TokenKind::KwXor: return Type::Integer;
+            case TokenKind::KwXor:
+                if (both && std::fabs(l.constant) < 9.2e18L && std::fabs(r.constant) < 9.2e18L) {
+                    int64_t x = std::llrint(l.constant), y = std::llrint(r.constant);
+                    int64_t v = e.op == TokenKind::KwAnd ? (x & y) : e.op == TokenKind::KwOr ? (x | y) : (x ^ y);
+                    fold(e, static_cast<long double>(v));
+                }
+                return Type::Integer;
             default: return Type::None;
         }
     }
@@ -790,6 +830,11 @@ private:
         if (Procedure* p = find_procedure(key)) {
             s.procedure = p;
             check_procedure_arguments(s.where, s.length, *p, s.args);
+            if (p->is_function) {
+                diagnostics_.error(s.where, "'" + p->name + "' is a FUNCTION; use its value, for example: x = " +
+                                                p->name + (p->parameters.empty() ? "" : "(...)"),
+                                   s.length);
+            }
             return;
         }
         const Builtin* b = find_builtin(key, BuiltinForm::Statement);
@@ -800,7 +845,11 @@ private:
                                    s.length);
                 return;
             }
-            std::string guess = closest_name(s.name, known_names());
+            std::vector<std::string> candidates = known_names();
+            for (std::string& b : builtin_names(BuiltinForm::Statement)) candidates.push_back(std::move(b));
+            for (const char* k : {"PRINT", "INPUT", "DIM", "CONST", "WHILE", "WEND", "NEXT", "LOOP", "EXIT", "CALL"})
+                candidates.push_back(k);
+            std::string guess = closest_name(s.name, candidates);
             diagnostics_.error(s.where,
                                "unknown statement '" + s.name + "'" +
                                    (guess.empty() ? std::string() : "; did you mean '" + guess + "'?"),

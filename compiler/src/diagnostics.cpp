@@ -1,5 +1,7 @@
 #include "diagnostics.h"
 
+#include <algorithm>
+
 namespace qxc {
 
 void Diagnostics::error(Location where, std::string message, uint32_t length) {
@@ -32,8 +34,16 @@ std::string Diagnostics::render_one(Location where, uint32_t length, const char*
 }
 
 std::string Diagnostics::render() const {
+    // In the order of the source, whichever stage found them (the lexer
+    // reports a whole file before the parser starts).
+    std::vector<const Diagnostic*> ordered;
+    for (const Diagnostic& d : list_) ordered.push_back(&d);
+    std::stable_sort(ordered.begin(), ordered.end(), [](const Diagnostic* a, const Diagnostic* b) {
+        return a->where.line != b->where.line ? a->where.line < b->where.line : a->where.column < b->where.column;
+    });
     std::string out;
-    for (const Diagnostic& d : list_) {
+    for (const Diagnostic* p : ordered) {
+        const Diagnostic& d = *p;
         out += render_one(d.where, d.length, "error", d.message);
         if (d.has_note) out += render_one(d.note_where, 1, "note", d.note);
     }

@@ -14,6 +14,7 @@ namespace {
 // Deeper nesting than this is reported rather than followed, so no input
 // can exhaust the compiler's own stack.
 constexpr int kMaxDepth = 200;
+constexpr int kMaxOperators = 1000;
 
 // The longest fixed-length string field.
 constexpr uint64_t kMaxFixedString = 32767;
@@ -163,10 +164,32 @@ private:
                 break;
             }
             if (closes(end)) break;
+            if (closes_an_outer_block(end)) {
+                // END IF while a FOR inside the IF is open: the FOR lacks its
+                // NEXT. Said once; the END IF then closes its own IF.
+                diagnostics_.error_with_note(
+                    peek().where,
+                    std::string("missing ") + block_closer(end) + "; this " + block_name(end) + " is never closed",
+                    opened, std::string("the ") + block_name(end) + " starts here", peek().length ? peek().length : 1);
+                left_unclosed_ = true;
+                break;
+            }
+            open_blocks_.push_back(end);
             statement_line(body, end);
+            open_blocks_.pop_back();
         }
         --depth_;
         return body;
+    }
+
+    // Whether the current token closes a block that encloses the one being
+    // parsed (its kind is on the stack of blocks open around it).
+    bool closes_an_outer_block(BlockEnd end) const {
+        if (end == BlockEnd::TopLevel) return false;
+        for (BlockEnd outer : open_blocks_) {
+            if (outer != BlockEnd::TopLevel && closes(outer)) return true;
+        }
+        return false;
     }
 
     // One line's statements (or the rest of a line after a label). Errors
@@ -182,6 +205,11 @@ private:
             }
             stray_closer(end);
             body.push_back(statement());
+            if (left_unclosed_) {
+                // Its block was cut short at an outer block's closer.
+                left_unclosed_ = false;
+                return;
+            }
             if (!at_statement_end()) fail(peek(), "expected the end of the statement, found " + found(peek()));
         } catch (const SyntaxError&) {
             skip_line();
@@ -496,6 +524,14 @@ private:
         return s;
     }
 
+    // A procedure's missing type is reported but the definition is read on
+    // (as INTEGER), so its END SUB or END FUNCTION is not reported as stray.
+    void missing_type(Type& type, const std::string& message) {
+        const Token& t = peek();
+        diagnostics_.error(t.where, message, t.length ? t.length : 1);
+        type = Type::Integer;
+    }
+
     Type type_name_token() {
         const Token& t = peek();
         Type type = t.kind == TokenKind::Identifier ? type_from_name(fold_case(t.text)) : Type::None;
@@ -534,7 +570,10 @@ private:
         bool is_function = keyword.kind == TokenKind::KwFunction;
         const char* kind = is_function ? "FUNCTION" : "SUB";
         if (depth_ > 1 || in_procedure_) {
-            fail(keyword, std::string("a ") + kind + " cannot be defined inside another block; move it to the top level");
+            // Said once; the definition is still read so its END closes it.
+            diagnostics_.error(keyword.where,
+                               std::string("a ") + kind + " cannot be defined inside another block; move it to the top level",
+                               keyword.length);
         }
         auto proc = std::make_unique<Procedure>();
         const Token& name = expect(TokenKind::Identifier, std::string("a name after ") + kind);
@@ -552,7 +591,7 @@ private:
                     p.where = pname.where;
                     if (accept(TokenKind::KwAs)) p.type = type_name_token();
                     else if (pname.text.back() == '$') p.type = Type::String;
-                    else fail(peek(), "expected AS and a type after the parameter '" + pname.text + "'");
+                    else missing_type(p.type, "expected AS and a type after the parameter '" + pname.text + "'");
                     proc->parameters.push_back(std::move(p));
                 } while (accept(TokenKind::Comma));
             }
@@ -561,13 +600,16 @@ private:
         if (is_function) {
             if (accept(TokenKind::KwAs)) proc->result_type = type_name_token();
             else if (name.text.back() == '$') proc->result_type = Type::String;
-            else fail(peek(), "expected AS and the result type after FUNCTION " + name.text);
+            else missing_type(proc->result_type, "expected AS and the result type after FUNCTION " + name.text);
         }
         end_statement();
+        bool was_in_procedure = in_procedure_;
+        const char* outer_kind = procedure_kind_;
         in_procedure_ = true;
         procedure_kind_ = kind;
         proc->body = block(BlockEnd::Procedure, keyword.where);
-        in_procedure_ = false;
+        in_procedure_ = was_in_procedure;
+        procedure_kind_ = outer_kind;
         if (at(TokenKind::KwEnd)) {
             proc->end_where = peek().where;
             advance();
@@ -657,6 +699,24 @@ private:
         return tokens_[i - 1].kind == TokenKind::KwThen;
     }
 
+    bool line_ends_with_then() const {
+        size_t i = pos_;
+        while (i < tokens_.size() && tokens_[i].kind != TokenKind::EndOfLine && tokens_[i].kind != TokenKind::EndOfFile) ++i;
+        return i > pos_ && tokens_[i - 1].kind == TokenKind::KwThen;
+    }
+
+    // The first line of a block statement: an error in it is reported and
+    // the line skipped, and the block is still read up to its closer, so
+    // the closer is not reported again as one without its opener.
+    template <typename Parse>
+    void header(Parse&& parse) {
+        try {
+            parse();
+        } catch (const SyntaxError&) {
+            skip_line();
+        }
+    }
+
     // statements -> statement { ':' statement }, up to ELSE or the line end
     Block inline_statements() {
         Block body;
@@ -665,6 +725,7 @@ private:
             if (accept(TokenKind::Colon)) continue;
             if (at(TokenKind::KwIf)) {
                 // A nested IF in the one-line form takes the rest of the line.
+                DepthGuard guard(*this, "IF statements are nested too deeply");
                 body.push_back(statement());
                 break;
             }
@@ -678,8 +739,10 @@ private:
     StmtPtr while_statement() {
         const Token& keyword = advance();
         auto s = make_stmt(StmtKind::While, keyword);
-        s->args.push_back(expression());
-        end_statement();
+        header([&] {
+            s->args.push_back(expression());
+            end_statement();
+        });
         s->body = block(BlockEnd::While, keyword.where);
         accept(TokenKind::KwWend);
         return s;
@@ -689,12 +752,14 @@ private:
     StmtPtr do_statement() {
         const Token& keyword = advance();
         auto s = make_stmt(StmtKind::DoLoop, keyword);
-        if (at(TokenKind::KwWhile) || at(TokenKind::KwUntil)) {
-            s->until = advance().kind == TokenKind::KwUntil;
-            s->test_at_top = true;
-            s->args.push_back(expression());
-        }
-        end_statement();
+        header([&] {
+            if (at(TokenKind::KwWhile) || at(TokenKind::KwUntil)) {
+                s->until = advance().kind == TokenKind::KwUntil;
+                s->test_at_top = true;
+                s->args.push_back(expression());
+            }
+            end_statement();
+        });
         s->body = block(BlockEnd::Do, keyword.where);
         if (accept(TokenKind::KwLoop)) {
             if (at(TokenKind::KwWhile) || at(TokenKind::KwUntil)) {
@@ -713,26 +778,28 @@ private:
     StmtPtr for_statement() {
         const Token& keyword = advance();
         auto s = make_stmt(StmtKind::For, keyword);
-        const Token& index = expect(TokenKind::Identifier, "the index variable after FOR");
-        s->name = index.text;
-        s->name_where = index.where;
-        expect(TokenKind::Equal, "'=' after the FOR index");
-        s->args.push_back(expression());
-        if (!at(TokenKind::KwTo)) fail(peek(), "expected TO and the limit of the FOR loop, found " + found(peek()));
-        advance();
-        s->args.push_back(expression());
-        if (accept(TokenKind::KwStep)) {
-            s->has_step = true;
+        header([&] {
+            const Token& index = expect(TokenKind::Identifier, "the index variable after FOR");
+            s->name = index.text;
+            s->name_where = index.where;
+            expect(TokenKind::Equal, "'=' after the FOR index");
             s->args.push_back(expression());
-        }
-        end_statement();
+            if (!at(TokenKind::KwTo)) fail(peek(), "expected TO and the limit of the FOR loop, found " + found(peek()));
+            advance();
+            s->args.push_back(expression());
+            if (accept(TokenKind::KwStep)) {
+                s->has_step = true;
+                s->args.push_back(expression());
+            }
+            end_statement();
+        });
         s->body = block(BlockEnd::For, keyword.where);
         if (accept(TokenKind::KwNext)) {
             if (at(TokenKind::Identifier)) {
                 const Token& name = advance();
-                if (fold_case(name.text) != fold_case(index.text)) {
+                if (!s->name.empty() && fold_case(name.text) != fold_case(s->name)) {
                     diagnostics_.error_with_note(name.where,
-                                                 "NEXT " + name.text + " does not match FOR " + index.text,
+                                                 "NEXT " + name.text + " does not match FOR " + s->name,
                                                  keyword.where, "the FOR starts here", name.length);
                 }
             }
@@ -895,16 +962,20 @@ private:
 
     struct DepthGuard {
         Parser& p;
-        explicit DepthGuard(Parser& parser) : p(parser) {
+        explicit DepthGuard(Parser& parser, const char* what = "expression is nested too deeply") : p(parser) {
             if (++p.depth_ > kMaxDepth) {
                 --p.depth_;
-                p.fail(p.peek(), "expression is nested too deeply");
+                p.fail(p.peek(), what);
             }
         }
         ~DepthGuard() { --p.depth_; }
     };
 
     ExprPtr make_binary(TokenKind op, const Token& t, ExprPtr left, ExprPtr right) {
+        // A chain a + b + c + ... nests one level per operator; a limit per
+        // expression keeps the later stages' recursion bounded.
+        if (++operators_ > kMaxOperators) fail(t, "expression has more than " + std::to_string(kMaxOperators) +
+                                                      " operators; split it using variables");
         auto e = std::make_unique<Expr>();
         e->kind = ExprKind::Binary;
         e->op = op;
@@ -918,6 +989,12 @@ private:
     // expression -> or_expr { XOR or_expr }
     ExprPtr expression() {
         DepthGuard guard(*this);
+        if (expression_level_ == 0) operators_ = 0;
+        struct Level {
+            int& level;
+            explicit Level(int& l) : level(l) { ++level; }
+            ~Level() { --level; }
+        } level(expression_level_);
         ExprPtr left = or_expr();
         while (at(TokenKind::KwXor)) {
             const Token& t = advance();
@@ -1139,6 +1216,10 @@ private:
     int single_line_if_ = 0;
     bool bounds_check_ = false;  // OPTION BOUNDCHECK ON is in force
     uint32_t redim_count_ = 0;
+    std::vector<BlockEnd> open_blocks_;  // the blocks around the statement being parsed
+    bool left_unclosed_ = false;
+    int expression_level_ = 0;  // expressions being parsed inside each other
+    int operators_ = 0;         // binary operators in the outermost one so far
     bool in_procedure_ = false;
     const char* procedure_kind_ = "SUB";
     std::set<std::string> procedure_names_;  // folded, from the whole program
