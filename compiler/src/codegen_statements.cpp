@@ -271,18 +271,22 @@ void Emitter::for_counted(const Stmt& s) {
     label(end);
 }
 
+// The labels and the hidden record (limit, then step, 10 bytes each) of a
+// FOR loop with a STEP or a float index.
+Emitter::LoopRecord Emitter::loop_record(const Stmt& s) {
+    std::string id = std::to_string(s.loop_id);
+    int32_t record = frame_slot(20);
+    return {".Lfor" + id + "_body", ".Lfor" + id + "_test", ".Lfor" + id + "_end",
+            std::to_string(record) + "(%rbp)", std::to_string(record + 10) + "(%rbp)", record};
+}
+
 // Integer index with STEP: the limit and the step in a hidden loop record
 // of two 10-byte slots; the test compares the limit with the index in
 // memory, the way the step's sign asks.
 void Emitter::for_stepped(const Stmt& s) {
     const Variable& index = *s.index;
-    std::string id = std::to_string(s.loop_id);
-    std::string body = ".Lfor" + id + "_body";
-    std::string test = ".Lfor" + id + "_test";
-    std::string end = ".Lfor" + id + "_end";
-    int32_t record = frame_slot(20);
-    std::string limit_at = std::to_string(record) + "(%rbp)";
-    std::string step_at = std::to_string(record + 10) + "(%rbp)";
+    LoopRecord r = loop_record(s);
+    const std::string &body = r.body, &test = r.test, &end = r.end, &limit_at = r.limit_at, &step_at = r.step_at;
 
     number(*s.args[0]);
     push_x87();
@@ -364,13 +368,9 @@ void Emitter::leave_on_wrap(const Stmt& s, const std::string& end, const std::st
 // the runtime compare against the limit.
 void Emitter::for_float(const Stmt& s) {
     const Variable& index = *s.index;
-    std::string id = std::to_string(s.loop_id);
-    std::string body = ".Lfor" + id + "_body";
-    std::string test = ".Lfor" + id + "_test";
-    std::string end = ".Lfor" + id + "_end";
-    int32_t record = frame_slot(20);
-    std::string limit_at = std::to_string(record) + "(%rbp)";
-    std::string step_at = std::to_string(record + 10) + "(%rbp)";
+    LoopRecord r = loop_record(s);
+    const std::string &body = r.body, &test = r.test, &end = r.end, &limit_at = r.limit_at, &step_at = r.step_at;
+    const int32_t record = r.record;
     auto store_keep = [&] {
         switch (index.type) {
             case Type::Single: emit("fsts " + address(index)); break;

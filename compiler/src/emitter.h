@@ -59,6 +59,11 @@ private:
     void do_statement(const Stmt& s);
     void for_statement(const Stmt& s);
     void for_counted(const Stmt& s);
+    struct LoopRecord {
+        std::string body, test, end, limit_at, step_at;
+        int32_t record;
+    };
+    LoopRecord loop_record(const Stmt& s);
     void for_stepped(const Stmt& s);
     void for_float(const Stmt& s);
     void leave_on_wrap(const Stmt& s, const std::string& end, const std::string& step_at);
