@@ -3,17 +3,12 @@
 // in, exact output bytes and exit status out.
 #include <gtest/gtest.h>
 
+#include "program_case.h"
 #include "program_runner.h"
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* source;
-    const char* input;
-    const char* output;
-    int status;
-};
+using Case = qxc_test::ProgramCase;
 
 class CoreLanguage : public testing::TestWithParam<Case> {};
 
@@ -515,6 +510,6 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Constructs, CoreLanguage, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         qxc_test::program_case_name);
 
 }  // namespace

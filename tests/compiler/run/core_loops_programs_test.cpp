@@ -3,17 +3,12 @@
 // EXIT FOR in each form.
 #include <gtest/gtest.h>
 
+#include "program_case.h"
 #include "program_runner.h"
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* source;
-    const char* input;
-    const char* output;
-    int status;
-};
+using Case = qxc_test::ProgramCase;
 
 class LoopBoundaries : public testing::TestWithParam<Case> {};
 
@@ -194,6 +189,6 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ForLoops, LoopBoundaries, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         qxc_test::program_case_name);
 
 }  // namespace

@@ -2,17 +2,12 @@
 // VARIANTs and the CONSOLE's records, program text in, exact output out.
 #include <gtest/gtest.h>
 
+#include "program_case.h"
 #include "program_runner.h"
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* source;
-    const char* input;
-    const char* output;
-    int status;
-};
+using Case = qxc_test::ProgramCase;
 
 class ObjectPrograms : public testing::TestWithParam<Case> {};
 
@@ -73,9 +68,9 @@ const Case kBuiltinObjects[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(AppScreen, ObjectPrograms, testing::ValuesIn(kBuiltinObjects),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         qxc_test::program_case_name);
 INSTANTIATE_TEST_SUITE_P(Fpu, ObjectPrograms, testing::ValuesIn(kFpu),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         qxc_test::program_case_name);
 
 const Case kMemory[] = {
     {"new_object_is_empty_with_one_block",
@@ -135,7 +130,7 @@ const Case kMemory[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Memory, ObjectPrograms, testing::ValuesIn(kMemory),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         qxc_test::program_case_name);
 
 // Standard input is a pipe holding the given bytes; once they are read the
 // reader reports the input ended.
@@ -169,7 +164,7 @@ const Case kConsole[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Console, ObjectPrograms, testing::ValuesIn(kConsole),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         qxc_test::program_case_name);
 
 const Case kVariant[] = {
     {"holds_what_was_stored_last",
@@ -213,6 +208,6 @@ const Case kVariant[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Variant, ObjectPrograms, testing::ValuesIn(kVariant),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         qxc_test::program_case_name);
 
 }  // namespace
