@@ -21,6 +21,7 @@ constexpr Builtin kBuiltins[] = {
     {"RANDOMIZE", F::Statement, Type::None, 1, {A::Int32}, "randomize", {0}, S::None, "RANDOMIZE seed"},
     {"TTYMODE", F::Statement, Type::None, 1, {A::Int32}, "set_tty_mode", {0}, S::None, "TTYMODE mode"},
     {"TONE", F::Statement, Type::None, 2, {A::Int32, A::Int32}, "console_tone", {0, 1}, S::None, "TONE period, milliseconds"},
+    {"ENVIRON", F::Statement, Type::None, 1, {A::Text}, "env_set", {0}, S::None, "ENVIRON \"NAME=value\""},
     // Functions.
     {"CHR$", F::Function, Type::String, 1, {A::Uint32}, "char_text", {0}, S::None, "CHR$(code)"},
     {"LEFT$", F::Function, Type::String, 2, {A::Text, A::Int32}, "left_text", {1, 0}, S::None, "LEFT$(text, count)"},
@@ -45,6 +46,15 @@ constexpr Builtin kBuiltins[] = {
     {"INKEY$", F::Function, Type::String, 0, {}, "poll_key", {}, S::None, "INKEY$"},
     {"INPUTENDED", F::Function, Type::Integer, 0, {}, "key_input_ended", {}, S::None, "INPUTENDED"},
     {"ENVIRON$", F::Function, Type::String, 1, {A::Text}, "env_lookup", {0}, S::None, "ENVIRON$(name)"},
+    {"GET$", F::Function, Type::String, 1, {A::Int32}, "get_chars", {0}, S::None, "GET$(count)"},
+    {"FILEEXISTS", F::Function, Type::Integer, 1, {A::TextData}, "file_exists", {0}, S::None, "FILEEXISTS(path)"},
+    {"DIREXISTS", F::Function, Type::Integer, 1, {A::TextData}, "dir_exists", {0}, S::None, "DIREXISTS(path)"},
+    {"FILEMODE", F::Function, Type::Dword, 1, {A::TextData}, "file_mode", {0}, S::None, "FILEMODE(path)"},
+    {"CURDIR$", F::Function, Type::String, 0, {}, "current_dir", {}, S::None, "CURDIR$"},
+    // Methods of a STRING variable (the variable is the first argument).
+    {"STRING.LOADFILE", F::Statement, Type::None, 2, {A::StringVariable, A::TextData}, "file_load", {0, 1}, S::None, "s.LoadFile path"},
+    {"STRING.SAVEFILE", F::Statement, Type::None, 2, {A::StringVariable, A::TextData}, "file_save", {0, 1}, S::None, "s.SaveFile path"},
+    {"STRING.SCRAMBLE", F::Statement, Type::None, 2, {A::StringVariable, A::Int32}, "scramble_string", {0, 1}, S::None, "s.Scramble key"},
     // Object properties.
     {"APP.EXENAME", F::Function, Type::String, 0, {}, "exe_name", {}, S::None, "App.ExeName"},
     {"SCREEN.WIDTH", F::Function, Type::Dword, 0, {}, "screen_width", {}, S::None, "SCREEN.Width"},

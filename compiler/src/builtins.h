@@ -23,6 +23,7 @@ enum class ArgKind : uint8_t {
     TextData,  // a string value, its address only
     Array,     // the name of an array: its descriptor's address
     NumericVariable,  // a numeric variable, which the operation fills
+    StringVariable,  // a STRING variable itself: its record's address, also stored in current_stream
 };
 
 enum class BuiltinForm : uint8_t { Statement, Function };

@@ -741,6 +741,12 @@ private:
                                        target.length);
                     return nullptr;
                 }
+                if (find_builtin(fold_case(target.name), BuiltinForm::Function)) {
+                    diagnostics_.error(target.where, "'" + target.name + "' is a built-in function; " + what +
+                                                         " needs a variable",
+                                       target.length);
+                    return nullptr;
+                }
                 unknown_name(target.name, target.where, target.length);
                 return nullptr;
             }
@@ -824,6 +830,7 @@ private:
     }
 
     void check_call_statement(Stmt& s) {
+        if (check_string_method(s)) return;
         std::string key = fold_case(s.name);
         std::string member;
         if (Variable* object = method_object(s.name, member)) return check_memory_method(s, *object, member);
@@ -870,6 +877,54 @@ private:
             return;
         }
         for (size_t i = 0; i < s.args.size(); ++i) check_builtin_argument(*b, i, *s.args[i]);
+    }
+
+    // s.Method args on a STRING variable: a built-in whose first argument
+    // is the string itself. False when the name is no such call.
+    bool check_string_method(Stmt& s) {
+        size_t dot = s.name.find('.');
+        if (dot == std::string::npos) return false;
+        std::string object = s.name.substr(0, dot);
+        std::string method = s.name.substr(dot + 1);
+        Variable* v = find_variable(fold_case(object));
+        if (!v || v->type != Type::String) return false;
+        for (auto& a : s.args) check_expr(*a);
+        const Builtin* b = find_builtin("string." + fold_case(method), BuiltinForm::Statement);
+        if (!b) {
+            diagnostics_.error(s.where, "a STRING has no method '" + method + "'; its methods are LoadFile, SaveFile and Scramble",
+                               s.length);
+            return true;
+        }
+        if (v->is_constant || v->storage == Storage::Result) {
+            diagnostics_.error(s.where, "'" + v->name + "' is " + (v->is_constant ? "a CONST" : "a FUNCTION's result") +
+                                            "; " + b->usage + " needs a STRING variable",
+                               s.length);
+            return true;
+        }
+        size_t wanted = b->param_count - 1u;
+        if (s.args.size() != wanted) {
+            diagnostics_.error(s.where, std::string(b->usage) + " takes " + std::to_string(wanted) + " argument" +
+                                            (wanted == 1 ? "" : "s") + ", not " + std::to_string(s.args.size()),
+                               s.length);
+            return true;
+        }
+        for (size_t i = 0; i < s.args.size(); ++i) {
+            Expr& a = *s.args[i];
+            bool wants_text = b->params[i + 1] == ArgKind::Text || b->params[i + 1] == ArgKind::TextData;
+            if (a.type == Type::None || wants_text == (a.type == Type::String)) continue;
+            diagnostics_.error(a.where, "the argument of " + std::string(b->usage) + " must be " +
+                                            (wants_text ? "a string, not a number" : "a number, not a string"),
+                               a.length);
+        }
+        auto self = std::make_unique<Expr>();
+        self->kind = ExprKind::Name;
+        self->where = s.where;
+        self->name = object;
+        self->variable = v;
+        self->type = Type::String;
+        s.args.insert(s.args.begin(), std::move(self));
+        s.builtin = b;
+        return true;
     }
 
     void check_for(Stmt& s) {

@@ -65,6 +65,7 @@ std::string Emitter::run() {
     out += helpers_text();
     out += data_section();
     if (!data_items_label_.empty()) out += data_list_text();
+    out += program_name_text();
     out += "\t.section .note.GNU-stack,\"\",@progbits\n";
     return out;
 }
@@ -258,6 +259,16 @@ std::string Emitter::data_section() {
                "\n" + symbol + ":\n\t.zero " + std::to_string((size + 15) & ~15u) + "\n";
     }
     return out;
+}
+
+// App.ExeName: the name the program is built under, its source file's name
+// without the directory and the extension.
+std::string Emitter::program_name_text() const {
+    std::string name = source_.name();
+    if (size_t slash = name.rfind('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name = name.substr(0, dot);
+    return "\t.section .rodata\n\t.globl program_name\n\t.type program_name, @object\nprogram_name:\n\t.ascii " +
+           assembly_text_literal(name) + "\n\t.byte 0\n";
 }
 
 // Small routines the generated code calls, written out only when used.

@@ -595,6 +595,10 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
                 emit("movl %edx, " + std::to_string(base + 16 * i + 8) + "(%rsp)");
                 break;
             case ArgKind::Array: break;  // its address goes straight to its register below
+            case ArgKind::StringVariable:
+                emit("leaq " + address(*a.variable) + ", %rax");
+                emit("movq %rax, " + slot);
+                break;
             default:
                 integer(a);
                 emit("movq %rax, " + slot);
@@ -623,6 +627,11 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
                 break;
             case ArgKind::Array:
                 emit("leaq " + address(*args[i]->variable) + ", " + kRegisters64[reg++]);
+                break;
+            case ArgKind::StringVariable:
+                // The object of a method call is named in current_stream too.
+                emit("movq " + std::to_string(at) + "(%rsp), " + kRegisters64[reg]);
+                emit(std::string("movq ") + kRegisters64[reg++] + ", current_stream(%rip)");
                 break;
             default:
                 emit("movl " + std::to_string(at) + "(%rsp), " + kRegisters32[reg++]);

@@ -43,6 +43,7 @@ private:
     int32_t frame_slot(uint32_t bytes);
     std::string data_section();
     std::string helpers_text();
+    std::string program_name_text() const;
     std::string variable_symbol(const Variable& v) const;
     std::string procedure_symbol(const Procedure& p) const;
     std::string string_label(const std::string& text);
