@@ -80,7 +80,13 @@ enum class StmtKind {
     Read,     // READ target { , target }
     Restore,  // RESTORE [label]
     Redim,    // REDIM: new bounds for arrays, keeping their bytes
+    FileOpen,       // OPEN path FOR mode AS #n: args = n, path
+    FilePrint,      // PRINT #n, items: args[0] = n
+    FileLineInput,  // LINE INPUT #n, variable: args = n, target
+    FileSeek,       // SEEK #n, position: args = n, position
 };
+
+enum class OpenFor { Input, Output, Append };
 
 enum class ExitKind { For, While, Do, Sub, Function };
 
@@ -139,6 +145,7 @@ struct Stmt {
     bool until = false;                // DoLoop: UNTIL rather than WHILE
     bool has_step = false;             // For
     uint32_t ordinal = 0;              // Redim: its number in the program, from 1
+    OpenFor open_for = OpenFor::Input; // FileOpen
 
     // Checked.
     Variable* index = nullptr;         // For

@@ -51,6 +51,9 @@ constexpr Builtin kBuiltins[] = {
     {"DIREXISTS", F::Function, Type::Integer, 1, {A::TextData}, "dir_exists", {0}, S::None, "DIREXISTS(path)"},
     {"FILEMODE", F::Function, Type::Dword, 1, {A::TextData}, "file_mode", {0}, S::None, "FILEMODE(path)"},
     {"CURDIR$", F::Function, Type::String, 0, {}, "current_dir", {}, S::None, "CURDIR$"},
+    {"DIR$", F::Function, Type::String, 2, {A::Text, A::Uint32}, "dir_next", {0, 1}, S::DirNext, "DIR$(path, mask)"},
+    {"EOF", F::Function, Type::Integer, 1, {A::Int32}, nullptr, {0}, S::FileEnd, "EOF(file number)"},
+    {"LOF", F::Function, Type::Integer, 1, {A::Int32}, nullptr, {0}, S::FileLength, "LOF(file number)"},
     // Methods of a STRING variable (the variable is the first argument).
     {"STRING.LOADFILE", F::Statement, Type::None, 2, {A::StringVariable, A::TextData}, "file_load", {0, 1}, S::None, "s.LoadFile path"},
     {"STRING.SAVEFILE", F::Statement, Type::None, 2, {A::StringVariable, A::TextData}, "file_save", {0, 1}, S::None, "s.SaveFile path"},

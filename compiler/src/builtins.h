@@ -41,6 +41,9 @@ enum class Special : uint8_t {
     FieldDword,  // a 32-bit field of a runtime record, the same way
     FpuLoad,     // FPU.load: the constant 1 by its own operation, other numbers as integers
     FpuPop,      // FPU.pop: into an EXTENDED directly, into other variables through a cell
+    DirNext,     // DIR$(path, mask) starts a listing, DIR$ alone goes on with it
+    FileEnd,     // EOF(n): the end test of file n
+    FileLength,  // LOF(n): file n's present size
 };
 
 struct Builtin {

@@ -17,6 +17,9 @@ namespace {
 
 using Scope = std::map<std::string, Variable*>;
 
+// Files #1 to #16 can be open at a time.
+constexpr int kFileNumbers = 16;
+
 class Checker {
 public:
     Checker(Program& program, Diagnostics& diagnostics)
@@ -361,8 +364,10 @@ private:
         e.builtin = b;
         if (b->param_count && b->params[0] == ArgKind::Array)
             return arrays_.builtin_arguments(e.args, e.where, e.length, *b) ? b->result : Type::None;
+        if (b->special == Special::DirNext && e.args.empty()) return b->result;
         if (!check_arguments(e, b->param_count, b->usage)) return Type::None;
         for (size_t i = 0; i < e.args.size(); ++i) check_builtin_argument(*b, i, *e.args[i]);
+        if (b->special == Special::FileEnd || b->special == Special::FileLength) check_file_number(*e.args[0]);
         if (b->special == Special::Pi) fold(e, 3.14159265358979323846264338327950288L);
         return b->result;
     }
@@ -695,6 +700,10 @@ private:
                 return;
             case StmtKind::Data:
             case StmtKind::Restore: return;  // the DATA list's own check
+            case StmtKind::FileOpen:
+            case StmtKind::FilePrint:
+            case StmtKind::FileLineInput:
+            case StmtKind::FileSeek: return check_file_statement(s);
             case StmtKind::Dim:
                 for (Declaration& d : s.declarations) {
                     if (d.is_array && d.variable) arrays_.check_bounds(d);
@@ -877,6 +886,45 @@ private:
             return;
         }
         for (size_t i = 0; i < s.args.size(); ++i) check_builtin_argument(*b, i, *s.args[i]);
+    }
+
+    // A file number, its expression already checked: 1 to 16, known now.
+    void check_file_number(const Expr& e) {
+        if (e.type == Type::None) return;
+        if (e.type == Type::String || !e.is_constant || e.constant != std::nearbyint(e.constant) || e.constant < 1 ||
+            e.constant > kFileNumbers) {
+            diagnostics_.error(e.where, "a file number is a whole number from 1 to " + std::to_string(kFileNumbers) +
+                                            " known when compiling (a literal or a CONST)",
+                               e.length);
+        }
+    }
+
+    void check_file_statement(Stmt& s) {
+        check_expr(*s.args[0]);
+        check_file_number(*s.args[0]);
+        switch (s.kind) {
+            case StmtKind::FileOpen:
+                if (is_numeric(check_expr(*s.args[1]))) {
+                    diagnostics_.error(s.args[1]->where, "the file name of OPEN must be a string, not a number",
+                                       s.args[1]->length);
+                }
+                return;
+            case StmtKind::FilePrint:
+                for (PrintItem& item : s.items) {
+                    if (item.value) check_expr(*item.value);
+                }
+                return;
+            case StmtKind::FileLineInput: {
+                Variable* v = check_target(*s.args[1], "LINE INPUT");
+                if (v && v->type != Type::String) {
+                    diagnostics_.error(s.args[1]->where, "LINE INPUT reads into a STRING variable; '" + v->name +
+                                                             "' is " + type_name(v->type),
+                                       s.args[1]->length);
+                }
+                return;
+            }
+            default: expect_number(*s.args[1], "the position of SEEK"); return;
+        }
     }
 
     // s.Method args on a STRING variable: a built-in whose first argument

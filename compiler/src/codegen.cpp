@@ -248,6 +248,7 @@ std::string Emitter::data_section() {
     }
     out += "\t.bss\n\t.balign 16\n";
     out += "qx_cell:\n\t.zero 16\n";
+    out += files_data();
     for (const auto& v : program_.variables) {
         if (v->is_constant || v->storage == Storage::Parameter) continue;
         uint32_t size = v->storage == Storage::Result ? 16
@@ -345,6 +346,7 @@ qx_integer_text:
 
 )";
     }
+    if (needs_read_line_) out += read_line_helper();
     if (needs_power_) {
         // x ^ y with x in st(0) and y in st(1); leaves x ^ y alone in their
         // place. A negative x takes an integral y (its sign follows y's

@@ -555,6 +555,16 @@ void Emitter::special_builtin(const Expr& e) {
             emit("leaq " + string_label(" ") + "(%rip), %rdi");
             emit("call string_of_char");
             return;
+        case Special::FileEnd:
+        case Special::FileLength: return file_function(e);
+        case Special::DirNext:
+            if (!e.args.empty()) return call_builtin(*e.builtin, e.args);
+            // No path: the listing goes on.
+            emit("xorl %edi, %edi");
+            emit("xorl %esi, %esi");
+            emit("xorl %edx, %edx");
+            emit(std::string("call ") + e.builtin->runtime);
+            return;
         default: return;
     }
 }

@@ -60,6 +60,10 @@ void Emitter::statement(const Stmt& s) {
         case StmtKind::Input: return input_statement(s);
         case StmtKind::Read: return read_statement(s);
         case StmtKind::Restore: return restore_statement(s);
+        case StmtKind::FileOpen: return open_statement(s);
+        case StmtKind::FilePrint: return file_print_statement(s);
+        case StmtKind::FileLineInput: return line_input_statement(s);
+        case StmtKind::FileSeek: return seek_statement(s);
         case StmtKind::End:
             emit("xorl %edi, %edi");
             emit("call exit_process");

@@ -5,6 +5,7 @@
 #define QXC_EMITTER_H
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,18 @@ private:
     void special_statement(const Stmt& s);
     std::string object_helpers_text();
 
+    // ---- Files (codegen_files.cpp) ----
+    void open_statement(const Stmt& s);
+    void file_print_statement(const Stmt& s);
+    void line_input_statement(const Stmt& s);
+    void seek_statement(const Stmt& s);
+    void file_function(const Expr& e);  // EOF(n), LOF(n)
+    std::string file_record(const Expr& number);  // the stream record of a file number
+    static std::string file_record_field(const std::string& record, int offset);
+    void name_stream(const std::string& record, const char* global);
+    std::string files_data() const;
+    std::string read_line_helper() const;
+
     // ---- Expressions (codegen_expressions.cpp) ----
     // A numeric value onto the x87 stack.
     void number(const Expr& e);
@@ -180,6 +193,8 @@ private:
     bool needs_variant_number_ = false;
     bool needs_variant_text_ = false;
     bool needs_integer_text_ = false;
+    bool needs_read_line_ = false;
+    std::set<int> files_used_;
 };
 
 }  // namespace qxc

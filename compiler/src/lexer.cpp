@@ -296,6 +296,7 @@ private:
             case ';': kind = TokenKind::Semicolon; break;
             case ':': kind = TokenKind::Colon; break;
             case '.': kind = TokenKind::Dot; break;
+            case '#': kind = TokenKind::Hash; break;
             case '+': kind = TokenKind::Plus; break;
             case '-': kind = TokenKind::Minus; break;
             case '*': kind = TokenKind::Star; break;
@@ -355,6 +356,7 @@ const char* token_kind_name(TokenKind kind) {
         case TokenKind::Comma: return "','";
         case TokenKind::Semicolon: return "';'";
         case TokenKind::Dot: return "'.'";
+        case TokenKind::Hash: return "'#'";
         case TokenKind::Plus: return "'+'";
         case TokenKind::Minus: return "'-'";
         case TokenKind::Star: return "'*'";

@@ -294,6 +294,7 @@ private:
 
     // identifier_statement -> assignment | call_statement
     StmtPtr identifier_statement() {
+        if (StmtPtr s = file_statement()) return s;
         TokenKind next = peek(1).kind;
         if (next == TokenKind::Equal) return assignment();
         if (next == TokenKind::Dot && is_member_token(peek(2).kind) && peek(3).kind == TokenKind::Equal)
@@ -343,6 +344,73 @@ private:
                          (i == 0 || (tokens_[i - 1].kind != TokenKind::KwEnd && tokens_[i - 1].kind != TokenKind::KwExit));
             if (opens && tokens_[i + 1].kind == TokenKind::Identifier) procedure_names_.insert(fold_case(tokens_[i + 1].text));
         }
+    }
+
+    // The file statements begin with names that are no keywords: OPEN,
+    // LINE INPUT and SEEK (CLOSE is refused with its reason). Null for any
+    // other statement, and for an assignment to a variable of such a name.
+    StmtPtr file_statement() {
+        std::string word = fold_case(peek().text);
+        TokenKind next = peek(1).kind;
+        if (next == TokenKind::Equal) return nullptr;
+        if (word == "open") return open_statement();
+        if (word == "line" && next == TokenKind::KwInput) return line_input_statement();
+        if (word == "seek" && next == TokenKind::Hash) return seek_statement();
+        if (word == "close" && next == TokenKind::Hash) {
+            fail(peek(), "there is no CLOSE: a file stays open until the program ends, and OPEN with the same "
+                         "number takes the new file in its place");
+        }
+        return nullptr;
+    }
+
+    ExprPtr file_number() {
+        expect(TokenKind::Hash, "'#' and the file number");
+        return expression();
+    }
+
+    // open -> OPEN expression FOR (INPUT | OUTPUT | APPEND) AS '#' expression
+    StmtPtr open_statement() {
+        auto s = make_stmt(StmtKind::FileOpen, advance());
+        ExprPtr path = expression();
+        if (!at(TokenKind::KwFor)) {
+            fail(peek(), "expected FOR and the mode (INPUT, OUTPUT or APPEND) after the file name of OPEN, found " +
+                             found(peek()));
+        }
+        advance();
+        const Token& mode = peek();
+        std::string word = mode.kind == TokenKind::Identifier ? fold_case(mode.text) : "";
+        if (mode.kind == TokenKind::KwInput) s->open_for = OpenFor::Input;
+        else if (word == "output") s->open_for = OpenFor::Output;
+        else if (word == "append") s->open_for = OpenFor::Append;
+        else fail(mode, "expected INPUT, OUTPUT or APPEND after FOR, found " + found(mode));
+        advance();
+        expect(TokenKind::KwAs, "AS and the file number (AS #1)");
+        s->args.push_back(file_number());
+        s->args.push_back(std::move(path));
+        return s;
+    }
+
+    // line_input -> LINE INPUT '#' expression ',' variable
+    StmtPtr line_input_statement() {
+        auto s = make_stmt(StmtKind::FileLineInput, advance());
+        advance();
+        if (!at(TokenKind::Hash)) {
+            fail(peek(), "LINE INPUT reads a line of a file: expected '#' and the file number, found " + found(peek()));
+        }
+        s->args.push_back(file_number());
+        expect(TokenKind::Comma, "',' after the file number");
+        if (!at(TokenKind::Identifier)) fail(peek(), "expected a STRING variable to read the line into, found " + found(peek()));
+        s->args.push_back(postfix(primary_name()));
+        return s;
+    }
+
+    // seek -> SEEK '#' expression ',' expression
+    StmtPtr seek_statement() {
+        auto s = make_stmt(StmtKind::FileSeek, advance());
+        s->args.push_back(file_number());
+        expect(TokenKind::Comma, "',' and the position after the file number");
+        s->args.push_back(expression());
+        return s;
     }
 
     // The index of the ')' that matches the '(' at open, or the size of
@@ -826,6 +894,11 @@ private:
     // print -> PRINT { expression | ';' | ',' }
     StmtPtr print_statement() {
         auto s = make_stmt(StmtKind::Print, advance());
+        if (accept(TokenKind::Hash)) {
+            s->kind = StmtKind::FilePrint;
+            s->args.push_back(expression());
+            expect(TokenKind::Comma, "',' after the file number");
+        }
         while (!at_statement_end()) {
             PrintItem item;
             if (!at(TokenKind::Semicolon) && !at(TokenKind::Comma)) item.value = expression();
@@ -839,6 +912,7 @@ private:
     // input -> INPUT [ string (';' | ',') ] target
     StmtPtr input_statement() {
         auto s = make_stmt(StmtKind::Input, advance());
+        if (at(TokenKind::Hash)) fail(peek(), "INPUT # is not available; read a whole line with LINE INPUT #n, s$");
         ExprPtr prompt;
         if (at(TokenKind::StringLiteral)) {
             prompt = primary();

@@ -19,7 +19,7 @@ enum class TokenKind {
     StringLiteral,
     DataItems,  // the rest of a DATA line, as written
     // Punctuation and operators.
-    LeftParen, RightParen, Comma, Semicolon, Dot,
+    LeftParen, RightParen, Comma, Semicolon, Dot, Hash,
     Plus, Minus, Star, Slash, Backslash, Caret,
     Equal, NotEqual, Less, Greater, LessEqual, GreaterEqual,
     // Keywords.

@@ -1,8 +1,9 @@
 // Compile-and-run cases for the system services, screen and sound: the
-// command line, the environment, file and directory tests, whole files
-// and their string methods, GET$, the clock, the bell and the tones. The
-// programs run without a terminal, their standard input a pipe; the files
-// they make are their own, under /tmp.
+// command line, the environment, file and directory tests, directory
+// listing, whole files and their string methods, file streams, GET$, the
+// clock, the bell and the tones. The programs run without a terminal,
+// their standard input a pipe; the files they make are their own, under
+// /tmp.
 #include <gtest/gtest.h>
 
 #include "program_runner.h"
@@ -89,6 +90,67 @@ const Case kCases[] = {
      "t = TIMER - t\n"
      "PRINT t >= 0.19; t < 5\n",
      "", "11\r\n"},
+    {"file_written_line_by_line_and_read_back",
+     "DIM s$, line$, n AS INTEGER\n"
+     "CONST path$ = \"/tmp/qxc_system_stream.txt\"\n"
+     "s$.SaveFile path$\n"
+     "OPEN path$ FOR OUTPUT AS #1\n"
+     "PRINT #1, \"alpha\"\n"
+     "PRINT #1, \"beta\"; 4; 2\n"
+     "PRINT #1, \"x\", \"y\"\n"
+     "PRINT #1,\n"
+     "PRINT LOF(1)\n"
+     "OPEN path$ FOR INPUT AS #2\n"
+     "WHILE NOT EOF(2)\n"
+     "    LINE INPUT #2, line$\n"
+     "    n = n + 1\n"
+     "    PRINT n; \":\"; line$; \"|\"\n"
+     "WEND\n"
+     "LINE INPUT #2, line$\n"
+     "PRINT \"[\"; line$; \"]\"; EOF(2); EOF(9)\n",
+     "", "22\r\n1:alpha|\r\n2:beta42|\r\n3:x\ty|\r\n4:|\r\n[]11\r\n"},
+    {"append_and_seek",
+     "DIM s$, line$\n"
+     "CONST path$ = \"/tmp/qxc_system_append.txt\"\n"
+     "s$ = \"one\" + CHR$(13) + CHR$(10)\n"
+     "s$.SaveFile path$\n"
+     "OPEN path$ FOR APPEND AS #3\n"
+     "PRINT #3, \"two\"\n"
+     "PRINT LOF(3)\n"
+     "OPEN path$ FOR INPUT AS #4\n"
+     "SEEK #4, 5\n"
+     "LINE INPUT #4, line$\n"
+     "PRINT line$; EOF(4)\n"
+     "SEEK #4, 0\n"
+     "LINE INPUT #4, line$\n"
+     "PRINT line$; EOF(4)\n",
+     "", "10\r\ntwo1\r\none0\r\n"},
+    {"output_keeps_a_longer_tail",
+     "DIM s$\n"
+     "CONST path$ = \"/tmp/qxc_system_tail.txt\"\n"
+     "s$ = \"0123456789\"\n"
+     "s$.SaveFile path$\n"
+     "OPEN path$ FOR OUTPUT AS #1\n"
+     "PRINT #1, \"ab\";\n"
+     "s$.LoadFile path$\n"
+     "PRINT s$; \" \"; LOF(1)\n",
+     "", "ab23456789 10\r\n"},
+    {"reading_a_missing_file_is_at_its_end",
+     "DIM line$\n"
+     "OPEN \"/no/such/file\" FOR INPUT AS #1\n"
+     "LINE INPUT #1, line$\n"
+     "PRINT EOF(1); \"[\"; line$; \"]\"\n",
+     "", "1[]\r\n"},
+    {"directory_listing",
+     "DIM e$, seen AS INTEGER, dots AS INTEGER\n"
+     "e$ = DIR$(\"/\", &H4000)\n"
+     "WHILE e$ <> \"\"\n"
+     "    IF e$ = \"dev\" OR e$ = \"tmp\" THEN seen = seen + 1\n"
+     "    IF e$ = \".\" OR e$ = \"..\" THEN dots = dots + 1\n"
+     "    e$ = DIR$\n"
+     "WEND\n"
+     "PRINT seen; dots; \"[\"; DIR$; \"][\"; DIR$(\"/no/such/dir/\", 0); \"]\"\n",
+     "", "22[][]\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Language, SystemPrograms, testing::ValuesIn(kCases),

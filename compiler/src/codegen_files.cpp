@@ -1,0 +1,196 @@
+// File streams: OPEN, PRINT #, LINE INPUT #, SEEK #, EOF and LOF. Each
+// file number names a stream record of the program's own; the runtime's
+// stream calls find their object in current_stream (current_input_stream
+// for the end-of-file test), which is set only once the statement's own
+// values are computed, as a value may itself name another file.
+#include "emitter.h"
+
+namespace qxc {
+namespace {
+
+// Offsets in the runtime's dynamic string record.
+constexpr int kStringLength = 12;
+
+// The runtime's open modes.
+constexpr int kOpenReadOnly = 0;
+constexpr int kOpenCreate = 0xFFFF;
+
+}  // namespace
+
+std::string Emitter::file_record(const Expr& number) {
+    int n = static_cast<int>(number.constant);
+    files_used_.insert(n);
+    return "qx_file" + std::to_string(n) + "(%rip)";
+}
+
+void Emitter::name_stream(const std::string& record, const char* global) {
+    emit("leaq " + record + ", %rax");
+    emit("movq %rax, " + std::string(global) + "(%rip)");
+}
+
+// INPUT reads a memory image of the whole file, taken once it is open;
+// OUTPUT and APPEND create a missing file and never cut one short; APPEND
+// starts writing at the end.
+void Emitter::open_statement(const Stmt& s) {
+    std::string record = file_record(*s.args[0]);
+    std::string done = new_label("opened");
+    text(*s.args[1]);
+    emit("movq %rax, %rdi");
+    name_stream(record, "current_stream");
+    bool reads = s.open_for == OpenFor::Input;
+    emit("movl $" + std::to_string(reads ? kOpenReadOnly : kOpenCreate) + ", %esi");
+    emit("call stream_open");
+    if (s.open_for == OpenFor::Output) return;
+    emit("testl %eax, %eax");
+    emit("js " + done);
+    if (reads) {
+        emit("leaq " + record + ", %rdi");
+        emit("call stream_load");
+    } else {
+        emit("movl " + file_record_field(record, kStringLength) + ", %edi");
+        emit("call stream_seek");
+    }
+    label(done);
+}
+
+std::string Emitter::file_record_field(const std::string& record, int offset) {
+    // "qx_fileN(%rip)" -> "qx_fileN+offset(%rip)"
+    return record.substr(0, record.find('(')) + "+" + std::to_string(offset) + "(%rip)";
+}
+
+// Each item goes out as it is computed; the last one, unless a ';' or ','
+// follows it, together with the line end.
+void Emitter::file_print_statement(const Stmt& s) {
+    std::string record = file_record(*s.args[0]);
+    bool line_end = s.items.empty() || s.items.back().separator == TokenKind::Invalid;
+    auto transfer = [&] {
+        emit("movq %rax, %rsi");
+        emit("leaq " + record + ", %rdi");
+        emit("movl $1, %ecx");
+        emit("call stream_transfer");
+    };
+    for (size_t i = 0; i < s.items.size(); ++i) {
+        const PrintItem& item = s.items[i];
+        bool last = i + 1 == s.items.size();
+        if (item.value) {
+            if (item.value->type == Type::String) text(*item.value);
+            else text_of_number(*item.value);
+            if (last && line_end) {
+                emit("movq %rax, %rdi");
+                emit("movl %edx, %esi");
+                name_stream(record, "current_stream");
+                emit("call stream_write_line");
+                return;
+            }
+            transfer();
+        }
+        if (item.separator == TokenKind::Comma) {
+            emit("movq tab_text(%rip), %rax");
+            emit("movl tab_text+8(%rip), %edx");
+            transfer();
+        }
+    }
+    if (line_end) {
+        emit("leaq " + string_label("") + "(%rip), %rdi");
+        emit("xorl %esi, %esi");
+        name_stream(record, "current_stream");
+        emit("call stream_write_line");
+    }
+}
+
+void Emitter::line_input_statement(const Stmt& s) {
+    needs_read_line_ = true;
+    emit("leaq " + file_record(*s.args[0]) + ", %rdi");
+    emit("call qx_read_line");
+    store_text(*s.args[1]->variable);
+}
+
+void Emitter::seek_statement(const Stmt& s) {
+    std::string record = file_record(*s.args[0]);
+    integer(*s.args[1]);
+    emit("movl %eax, %edi");
+    name_stream(record, "current_stream");
+    emit("call stream_seek");
+}
+
+// EOF(n) and LOF(n).
+void Emitter::file_function(const Expr& e) {
+    std::string record = file_record(*e.args[0]);
+    if (e.builtin->special == Special::FileEnd) {
+        name_stream(record, "current_input_stream");
+        emit("call stream_eof");
+    } else {
+        name_stream(record, "current_stream");
+        emit("call stream_sync_length");
+        emit("movl " + file_record_field(record, kStringLength) + ", %eax");
+    }
+    eax_to_x87(Type::Integer);
+}
+
+std::string Emitter::files_data() const {
+    std::string out;
+    for (int n : files_used_) {
+        std::string symbol = "qx_file" + std::to_string(n);
+        out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", 40\n" + symbol +
+               ":\n\t.zero 48\n";
+    }
+    return out;
+}
+
+// LINE INPUT's reader: the stream in %rdi; the next line, without its line
+// end (a line feed, and a carriage return before it), in a temporary
+// string, its view in %rax/%edx. Reads byte by byte through the runtime's
+// transfer, and stops at the stream's end as EOF sees it.
+std::string Emitter::read_line_helper() const {
+    return R"(	.type qx_read_line, @function
+qx_read_line:
+	pushq %rbx
+	pushq %r12
+	pushq %r13
+	subq $16, %rsp
+	movq %rdi, %rbx
+	call temp_string
+	movq %rax, %r12
+	movq %rax, %rdi
+	movl $128, %esi
+	call string_alloc
+1:	movl 8(%rbx), %eax
+	cmpl 16(%rbx), %eax
+	jge 3f
+	movq %rbx, %rdi
+	movq %rsp, %rsi
+	movl $1, %edx
+	xorl %ecx, %ecx
+	call stream_transfer
+	testl %eax, %eax
+	jle 3f
+	cmpb $10, (%rsp)
+	je 2f
+	movq %rsp, %rdi
+	movq %r12, %rsi
+	movl $1, %edx
+	call string_append
+	jmp 1b
+2:	movslq 12(%r12), %rax
+	testl %eax, %eax
+	jz 3f
+	movq (%r12), %rcx
+	cmpb $13, -1(%rcx,%rax)
+	jne 3f
+	decl %eax
+	movl %eax, 12(%r12)
+	movl %eax, 8(%r12)
+	movb $0, (%rcx,%rax)
+3:	movq (%r12), %rax
+	movl 12(%r12), %edx
+	addq $16, %rsp
+	popq %r13
+	popq %r12
+	popq %rbx
+	ret
+	.size qx_read_line, .-qx_read_line
+
+)";
+}
+
+}  // namespace qxc
