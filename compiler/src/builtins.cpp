@@ -19,6 +19,7 @@ constexpr Builtin kBuiltins[] = {
     {"PAUSE", F::Statement, Type::None, 0, {}, "pause_prompt", {}, S::None, "PAUSE"},
     {"INITARRAY", F::Statement, Type::None, 2, {A::Array, A::Int32}, "array_fill", {0, 1}, S::None, "INITARRAY array, value"},
     {"RANDOMIZE", F::Statement, Type::None, 1, {A::Int32}, "randomize", {0}, S::None, "RANDOMIZE seed"},
+    {"RANDOMIZE", F::Statement, Type::None, 0, {}, "randomize", {}, S::ClockSeed, "RANDOMIZE"},
     {"TTYMODE", F::Statement, Type::None, 1, {A::Int32}, "set_tty_mode", {0}, S::None, "TTYMODE mode"},
     {"TONE", F::Statement, Type::None, 2, {A::Int32, A::Int32}, "console_tone", {0, 1}, S::None, "TONE period, milliseconds"},
     {"ENVIRON", F::Statement, Type::None, 1, {A::Text}, "env_set", {0}, S::None, "ENVIRON \"NAME=value\""},
@@ -37,6 +38,8 @@ constexpr Builtin kBuiltins[] = {
     {"SIZEOF", F::Function, Type::Integer, 1, {A::Int32}, nullptr, {0}, S::SizeOf, "SIZEOF(record)"},
     {"PI", F::Function, Type::Extended, 0, {}, nullptr, {}, S::Pi, "PI"},
     {"RND", F::Function, Type::Integer, 1, {A::Int32}, "rnd", {0}, S::None, "RND(n)"},
+    {"RND", F::Function, Type::Extended, 0, {}, "rnd_float", {}, S::None, "RND"},
+    {"FIX", F::Function, Type::Extended, 1, {A::Float}, "truncate_float", {0}, S::None, "FIX(number)"},
     {"TIMER", F::Function, Type::Extended, 0, {}, "uptime_seconds", {}, S::None, "TIMER"},
     {"CSRLIN", F::Function, Type::Integer, 0, {}, "cursor_row", {}, S::None, "CSRLIN"},
     {"POS", F::Function, Type::Integer, 0, {}, "cursor_column", {}, S::None, "POS"},
@@ -99,6 +102,17 @@ const Builtin* find_builtin(std::string_view folded_name, BuiltinForm form) {
         if (b.form == form && upper == b.name) return &b;
     }
     return nullptr;
+}
+
+const Builtin* find_builtin_for(std::string_view folded_name, BuiltinForm form, size_t argument_count) {
+    std::string upper = upper_case(folded_name);
+    const Builtin* first = nullptr;
+    for (const Builtin& b : kBuiltins) {
+        if (b.form != form || upper != b.name) continue;
+        if (b.param_count == argument_count) return &b;
+        if (!first) first = &b;
+    }
+    return first;
 }
 
 bool is_builtin_name(std::string_view folded_name) {

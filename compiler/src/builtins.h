@@ -44,6 +44,7 @@ enum class Special : uint8_t {
     DirNext,     // DIR$(path, mask) starts a listing, DIR$ alone goes on with it
     FileEnd,     // EOF(n): the end test of file n
     FileLength,  // LOF(n): file n's present size
+    ClockSeed,   // RANDOMIZE alone: the generator seeded from the clock
 };
 
 struct Builtin {
@@ -60,6 +61,10 @@ struct Builtin {
 
 // The built-in with this folded name and form, or null.
 const Builtin* find_builtin(std::string_view folded_name, BuiltinForm form);
+// The same for a use with this many arguments: a name with forms of
+// different argument counts (RND and RND(n)) gives the form that takes that
+// many, else its first form, whose usage the messages then show.
+const Builtin* find_builtin_for(std::string_view folded_name, BuiltinForm form, size_t argument_count);
 // Whether any built-in has the name (so a variable cannot take it).
 bool is_builtin_name(std::string_view folded_name);
 

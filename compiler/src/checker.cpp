@@ -353,7 +353,7 @@ private:
             check_procedure_arguments(e.where, e.length, *p, e.args);
             return p->result_type;
         }
-        const Builtin* b = find_builtin(key, BuiltinForm::Function);
+        const Builtin* b = find_builtin_for(key, BuiltinForm::Function, e.args.size());
         if (!b) {
             for (auto& a : e.args) check_expr(*a);
             if (find_builtin(key, BuiltinForm::Statement))
@@ -853,7 +853,7 @@ private:
             }
             return;
         }
-        const Builtin* b = find_builtin(key, BuiltinForm::Statement);
+        const Builtin* b = find_builtin_for(key, BuiltinForm::Statement, s.args.size());
         if (!b) {
             for (auto& a : s.args) check_expr(*a);
             if (find_builtin(key, BuiltinForm::Function) || find_variable(key)) {

@@ -159,6 +159,13 @@ void Emitter::print(const Stmt& s) {
 void Emitter::call_statement(const Stmt& s) {
     if (s.procedure) return call_procedure(*s.procedure, s.args);
     if (s.object) return memory_method(s);
+    if (s.builtin && s.builtin->special == Special::ClockSeed) {
+        // The seed is the clock's reading rounded to an integer, as RANDOMIZE TIMER has it.
+        emit("call uptime_seed");
+        emit("movl %eax, %edi");
+        emit(std::string("call ") + s.builtin->runtime);
+        return;
+    }
     if (s.builtin && s.builtin->special != Special::None) return special_statement(s);
     if (s.builtin) call_builtin(*s.builtin, s.args);
 }
