@@ -53,30 +53,36 @@ std::string generate_assembly(const Program& program, const SourceFile& source, 
 }
 
 std::string Emitter::run() {
-    main_body();
-    for (const auto& proc : program_.procedures) procedure(*proc);
-    std::string out = "# Compiled by qxc from " + source_.name() + "\n";
+    // Room for the whole assembly up front: a long program's code is many
+    // megabytes, and growing one buffer by copies costs more than writing it.
+    code_.reserve(source_.text().size() * 16 + 65536);
+    code_ += "# Compiled by qxc from ";
+    code_ += source_.name();
+    code_ += '\n';
     if (options_.debug_lines) {
         const std::string& path = options_.debug_path.empty() ? source_.name() : options_.debug_path;
-        out += "\t.file 1 " + assembly_text_literal(path) + "\n";
+        code_ += "\t.file 1 " + assembly_text_literal(path) + "\n";
     }
-    out += "\t.text\n";
-    out += functions_;
-    out += helpers_text();
-    out += data_section();
-    if (!data_items_label_.empty()) out += data_list_text();
-    out += program_name_text();
-    out += "\t.section .note.GNU-stack,\"\",@progbits\n";
-    return out;
+    code_ += "\t.text\n";
+    main_body();
+    for (const auto& proc : program_.procedures) procedure(*proc);
+    code_ += helpers_text();
+    code_ += data_section();
+    if (!data_items_label_.empty()) code_ += data_list_text();
+    code_ += program_name_text();
+    code_ += "\t.section .note.GNU-stack,\"\",@progbits\n";
+    return std::move(code_);
 }
 
 void Emitter::comment_source_line(Location where) {
     if (where.line == 0 || where.line == last_line_) return;
     last_line_ = where.line;
     std::string_view line = source_.line_text(where.line);
-    std::string shown;
-    for (char c : line) shown += (c == '\t' || (static_cast<unsigned char>(c) >= 32 && c != 127)) ? c : '?';
-    code_ += "# " + std::to_string(where.line) + ": " + shown + "\n";
+    code_ += "# ";
+    code_ += std::to_string(where.line);
+    code_ += ": ";
+    for (char c : line) code_ += (c == '\t' || (static_cast<unsigned char>(c) >= 32 && c != 127)) ? c : '?';
+    code_ += '\n';
     if (options_.debug_lines) code_ += "\t.loc 1 " + std::to_string(where.line) + " " + std::to_string(where.column) + "\n";
 }
 
@@ -85,22 +91,21 @@ int32_t Emitter::frame_slot(uint32_t bytes) {
     return -static_cast<int32_t>(frame_);
 }
 
-std::string Emitter::function_text(const std::string& symbol, const std::string& body, uint32_t frame, bool global) {
-    std::string out;
-    if (global) out += "\t.globl " + symbol + "\n";
-    out += "\t.type " + symbol + ", @function\n";
-    out += symbol + ":\n";
-    out += "\tpushq %rbp\n\tmovq %rsp, %rbp\n";
-    if (frame) out += "\tsubq $" + std::to_string(frame) + ", %rsp\n";
-    out += body;
-    out += "\t.size " + symbol + ", .-" + symbol + "\n\n";
-    return out;
+void Emitter::finish_function(size_t start, const std::string& symbol, uint32_t frame, bool global) {
+    std::string entry;
+    if (global) entry += "\t.globl " + symbol + "\n";
+    entry += "\t.type " + symbol + ", @function\n";
+    entry += symbol + ":\n";
+    entry += "\tpushq %rbp\n\tmovq %rsp, %rbp\n";
+    if (frame) entry += "\tsubq $" + std::to_string(frame) + ", %rsp\n";
+    code_.insert(start, entry);
+    code_ += "\t.size " + symbol + ", .-" + symbol + "\n\n";
 }
 
 // program_main: every string variable prepared in declaration order, then
 // the main body; its result is the exit status.
 void Emitter::main_body() {
-    code_.clear();
+    size_t start = code_.size();
     frame_ = 0;
     procedure_ = nullptr;
     for (const auto& v : program_.variables) {
@@ -115,7 +120,7 @@ void Emitter::main_body() {
     emit("xorl %eax, %eax");
     emit("leave");
     emit("ret");
-    functions_ += function_text("program_main", code_, frame_, true);
+    finish_function(start, "program_main", frame_, true);
 }
 
 // A SUB or FUNCTION. Parameters sit in 16-byte slots the caller pushed,
@@ -124,7 +129,7 @@ void Emitter::main_body() {
 // FUNCTION that calls itself does not lose the result its caller is
 // building.
 void Emitter::procedure(const Procedure& proc) {
-    code_.clear();
+    size_t start = code_.size();
     frame_ = 0;
     procedure_ = &proc;
     string_copies_.clear();
@@ -202,7 +207,7 @@ void Emitter::procedure(const Procedure& proc) {
     }
     emit("leave");
     emit("ret");
-    functions_ += function_text(procedure_symbol(proc), code_, frame_, false);
+    finish_function(start, procedure_symbol(proc), frame_, false);
     procedure_ = nullptr;
 }
 

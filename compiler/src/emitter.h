@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "builtins.h"
@@ -32,15 +33,24 @@ public:
 
 private:
     // ---- Output ----
-    void emit(const std::string& line) { code_ += "\t" + line + "\n"; }
-    void label(const std::string& name) { code_ += name + ":\n"; }
+    void emit(std::string_view line) {
+        code_ += '\t';
+        code_ += line;
+        code_ += '\n';
+    }
+    void label(std::string_view name) {
+        code_ += name;
+        code_ += ":\n";
+    }
     std::string new_label(const std::string& what) { return ".L" + what + std::to_string(++label_count_); }
     void comment_source_line(Location where);
 
     // ---- Layout (codegen.cpp) ----
     void main_body();
     void procedure(const Procedure& proc);
-    std::string function_text(const std::string& symbol, const std::string& body, uint32_t frame, bool global);
+    // A function's code is written straight into code_ from start on; its
+    // entry (which needs the frame size) goes in front of it once known.
+    void finish_function(size_t start, const std::string& symbol, uint32_t frame, bool global);
     int32_t frame_slot(uint32_t bytes);
     std::string data_section();
     std::string helpers_text();
@@ -173,8 +183,7 @@ private:
     const SourceFile& source_;
     const CodegenOptions& options_;
 
-    std::string code_;                       // the function being written
-    std::string functions_;                  // every finished function
+    std::string code_;                       // the assembly so far, one buffer for all of it
     uint32_t label_count_ = 0;
     int32_t depth_ = 0;                      // bytes the stack machine has pushed
     int x87_held_ = 0;                       // values waiting on the x87 stack
