@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "node_pool.h"
 #include "source.h"
 #include "token.h"
 #include "types.h"
@@ -23,7 +24,7 @@ struct RecordType;
 
 // ---- Expressions ----
 
-enum class ExprKind {
+enum class ExprKind : uint8_t {
     IntegerLiteral,
     FloatLiteral,
     StringLiteral,
@@ -38,31 +39,38 @@ enum class ExprKind {
 struct Expr;
 using ExprPtr = std::unique_ptr<Expr>;
 
+// The fields are ordered so they pack without gaps: a long program has
+// hundreds of thousands of expressions.
 struct Expr {
     ExprKind kind;
+    TokenKind op = TokenKind::Invalid;  // Unary and Binary
+    bool bounds_checked = false;        // Call: written under OPTION BOUNDCHECK ON
+    Type type = Type::None;             // checked
     Location where;
     uint32_t length = 1;  // source bytes, for the caret
+    bool is_constant = false;           // checked: a folded numeric constant
     std::string name;     // Name, Call, Member (the object); a string literal's text
     std::string member;   // Member: the property
-    uint64_t integer = 0;
-    long double number = 0;
-    TokenKind op = TokenKind::Invalid;  // Unary and Binary
     std::vector<ExprPtr> args;          // operands or arguments
+    union {
+        uint64_t integer = 0;  // IntegerLiteral
+        long double number;    // FloatLiteral
+    };
 
     // Checked.
-    Type type = Type::None;
     Variable* variable = nullptr;        // a variable or a FUNCTION's own result slot
     Procedure* procedure = nullptr;      // a FUNCTION call
     const Builtin* builtin = nullptr;    // a built-in function or property
     const Field* field = nullptr;        // Member: the field of the record variable
-    bool is_constant = false;            // a folded numeric constant
     long double constant = 0;
-    bool bounds_checked = false;         // Call: written under OPTION BOUNDCHECK ON
+
+    static void* operator new(size_t) { return node_pool<Expr>().allocate(); }
+    static void operator delete(void* p) { node_pool<Expr>().release(p); }
 };
 
 // ---- Statements ----
 
-enum class StmtKind {
+enum class StmtKind : uint8_t {
     Assign,   // target = value
     Print,    // PRINT items
     Call,     // a SUB or built-in statement with arguments
@@ -86,9 +94,9 @@ enum class StmtKind {
     FileSeek,       // SEEK #n, position: args = n, position
 };
 
-enum class OpenFor { Input, Output, Append };
+enum class OpenFor : uint8_t { Input, Output, Append };
 
-enum class ExitKind { For, While, Do, Sub, Function };
+enum class ExitKind : uint8_t { For, While, Do, Sub, Function };
 
 struct Stmt;
 using StmtPtr = std::unique_ptr<Stmt>;
@@ -125,8 +133,15 @@ struct IfBranch {
 
 struct Stmt {
     StmtKind kind;
+    ExitKind exit_kind = ExitKind::For;
+    OpenFor open_for = OpenFor::Input; // FileOpen
+    bool test_at_top = true;           // DoLoop: WHILE/UNTIL after DO
+    bool until = false;                // DoLoop: UNTIL rather than WHILE
+    bool has_step = false;             // For
     Location where;
     uint32_t length = 1;
+    Location name_where;
+    uint32_t ordinal = 0;              // Redim: its number in the program, from 1
 
     // Assign: args[0] the target, args[1] the value. Call: the arguments.
     // For: args = start, limit, step (step may be absent). While/DoLoop:
@@ -135,26 +150,22 @@ struct Stmt {
     std::vector<ExprPtr> args;
     std::string name;                  // Call: the procedure; For: the index; Label, Restore: the label
     std::string data_items;            // Data: the items as written, commas included
-    Location name_where;
     std::vector<PrintItem> items;      // Print
     std::vector<Declaration> declarations;  // Dim, Const
     std::vector<IfBranch> branches;    // If
     Block body;                        // While, DoLoop, For
-    ExitKind exit_kind = ExitKind::For;
-    bool test_at_top = true;           // DoLoop: WHILE/UNTIL after DO
-    bool until = false;                // DoLoop: UNTIL rather than WHILE
-    bool has_step = false;             // For
-    uint32_t ordinal = 0;              // Redim: its number in the program, from 1
-    OpenFor open_for = OpenFor::Input; // FileOpen
 
     // Checked.
+    uint32_t loop_id = 0;              // For/While/DoLoop: numbers its labels
+    int32_t items_before = 0;          // Restore: DATA items before the label (0 without one)
     Variable* index = nullptr;         // For
     Procedure* procedure = nullptr;    // Call of a SUB
     const Builtin* builtin = nullptr;  // Call of a built-in statement
     Variable* object = nullptr;        // Call of a method of a MEMORY variable
-    uint32_t loop_id = 0;              // For/While/DoLoop: numbers its labels
     Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO: the loop it leaves
-    int32_t items_before = 0;          // Restore: DATA items before the label (0 without one)
+
+    static void* operator new(size_t) { return node_pool<Stmt>().allocate(); }
+    static void operator delete(void* p) { node_pool<Stmt>().release(p); }
 };
 
 // ---- Declarations ----

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "names.h"
 
 namespace qxc {
 namespace {
@@ -37,14 +36,39 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_name_char(char c) { return is_name_start(c) || is_digit(c); }
 bool is_hex_digit(char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
+// The longest keyword, and the longest word the lexer looks at as a whole
+// (ENDFUNCTION, a closer written as one word).
+constexpr size_t kLongestWord = 11;
+
+// A word's lower-case form in a small buffer, or an empty view when it is
+// longer than any keyword: every name is looked at, and most are short.
+std::string_view folded_word(std::string_view word, char (&buffer)[kLongestWord]) {
+    if (word.size() > kLongestWord) return {};
+    for (size_t i = 0; i < word.size(); ++i) {
+        char c = word[i];
+        buffer[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return std::string_view(buffer, word.size());
+}
+
+// The keyword a folded word spells, or Identifier.
+TokenKind keyword_kind(std::string_view lower) {
+    if (lower.empty()) return TokenKind::Identifier;
+    for (const Keyword& k : kKeywords) {
+        if (k.spelling[0] == lower[0] && lower == k.spelling) return k.kind;
+    }
+    return TokenKind::Identifier;
+}
+
 class Lexer {
 public:
     Lexer(const SourceFile& source, Diagnostics& diagnostics)
         : text_(source.text()), diagnostics_(diagnostics) {}
 
     std::vector<Token> run() {
-        // About one token for every four bytes of a typical program.
-        tokens_.reserve(text_.size() / 4 + 16);
+        // Rarely more than one token for every two bytes: reserved once,
+        // the list is never copied as it grows.
+        tokens_.reserve(text_.size() / 2 + 16);
         while (pos_ < text_.size()) next_token();
         if (tokens_.empty() || tokens_.back().kind != TokenKind::EndOfLine) add(TokenKind::EndOfLine, here(), 0);
         add(TokenKind::EndOfFile, here(), 0);
@@ -59,7 +83,7 @@ private:
         t.kind = kind;
         t.where = where;
         t.length = static_cast<uint32_t>(length);
-        t.text = std::string(text_.substr(where.offset, length));
+        t.text = text_.substr(where.offset, length);
         tokens_.push_back(std::move(t));
         return tokens_.back();
     }
@@ -120,21 +144,16 @@ private:
         size_t start = pos_;
         while (pos_ < text_.size() && is_name_char(text_[pos_])) ++pos_;
         if (pos_ < text_.size() && text_[pos_] == '$') ++pos_;
-        std::string_view spelling = text_.substr(start, pos_ - start);
-        std::string lower = fold_case(spelling);
+        char buffer[kLongestWord];
+        std::string_view lower = folded_word(text_.substr(start, pos_ - start), buffer);
         if (lower == "rem") {
             skip_to_line_end();
             return;
         }
         if (glued_closer(at, lower)) return;
-        for (const Keyword& k : kKeywords) {
-            if (lower == k.spelling) {
-                add(k.kind, at, pos_ - start);
-                if (k.kind == TokenKind::KwData) data_items();
-                return;
-            }
-        }
-        add(TokenKind::Identifier, at, pos_ - start);
+        TokenKind kind = keyword_kind(lower);
+        add(kind, at, pos_ - start);
+        if (kind == TokenKind::KwData) data_items();
     }
 
     // DATA takes the rest of its line as written: items are not tokens, so
@@ -155,7 +174,7 @@ private:
 
     // ENDIF, ENDSUB, ENDFUNCTION: reported, then read as the two words, so
     // the block they close is closed.
-    bool glued_closer(Location at, const std::string& lower) {
+    bool glued_closer(Location at, std::string_view lower) {
         TokenKind second;
         const char* words;
         if (lower == "endif") second = TokenKind::KwIf, words = "END IF";
@@ -180,11 +199,11 @@ private:
         size_t close = pos_ + 1;
         while (close < text_.size() && text_[close] != '\'' && text_[close] != '\n') ++close;
         if (close >= text_.size() || text_[close] != '\'') return false;
-        std::string contents(text_.substr(pos_ + 1, close - pos_ - 1));
-        diagnostics_.error(at, "strings are written in double quotes: \"" + contents + "\" (' starts a comment)",
+        std::string_view contents = text_.substr(pos_ + 1, close - pos_ - 1);
+        diagnostics_.error(at, "strings are written in double quotes: \"" + std::string(contents) + "\" (' starts a comment)",
                            static_cast<uint32_t>(close + 1 - pos_));
         pos_ = close + 1;
-        add(TokenKind::StringLiteral, at, pos_ - at.offset).text = std::move(contents);
+        add(TokenKind::StringLiteral, at, pos_ - at.offset).text = contents;
         return true;
     }
 
@@ -206,7 +225,7 @@ private:
                 while (pos_ < text_.size() && is_digit(text_[pos_])) ++pos_;
             }
         }
-        std::string spelling(text_.substr(start, pos_ - start));
+        std::string_view spelling = text_.substr(start, pos_ - start);
         if (!is_float) {
             // Integers too large for 64 bits are kept as floats.
             uint64_t value = 0;
@@ -224,8 +243,7 @@ private:
                 return;
             }
         }
-        Token& t = add(TokenKind::FloatLiteral, at, spelling.size());
-        t.number = std::strtold(spelling.c_str(), nullptr);
+        add(TokenKind::FloatLiteral, at, spelling.size());
     }
 
     // &H1F: a hexadecimal integer of at most 16 digits.
@@ -261,7 +279,6 @@ private:
     void string(Location at) {
         size_t start = pos_;
         ++pos_;
-        std::string contents;
         while (true) {
             if (pos_ >= text_.size() || text_[pos_] == '\n' || text_[pos_] == '\r') {
                 diagnostics_.error(at, "this string has no closing quote; add \" before the line end",
@@ -272,16 +289,14 @@ private:
             char c = text_[pos_++];
             if (c == '"') {
                 if (pos_ < text_.size() && text_[pos_] == '"') {
-                    contents += '"';
                     ++pos_;
                     continue;
                 }
                 break;
             }
-            contents += c;
         }
         Token& t = add(TokenKind::StringLiteral, at, pos_ - start);
-        t.text = std::move(contents);
+        t.text = text_.substr(start + 1, pos_ - start - 2);
     }
 
     void operator_token(Location at) {
@@ -339,6 +354,20 @@ private:
 
 std::vector<Token> tokenize(const SourceFile& source, Diagnostics& diagnostics) {
     return Lexer(source, diagnostics).run();
+}
+
+long double float_value(const Token& t) {
+    return std::strtold(std::string(t.text).c_str(), nullptr);
+}
+
+std::string string_value(const Token& t) {
+    std::string out;
+    out.reserve(t.text.size());
+    for (size_t i = 0; i < t.text.size(); ++i) {
+        out += t.text[i];
+        if (t.text[i] == '"' && i + 1 < t.text.size() && t.text[i + 1] == '"') ++i;
+    }
+    return out;
 }
 
 const char* token_kind_name(TokenKind kind) {

@@ -72,9 +72,9 @@ private:
 
     std::string found(const Token& t) const {
         switch (t.kind) {
-            case TokenKind::Identifier: return "'" + t.text + "'";
+            case TokenKind::Identifier: return "'" + std::string(t.text) + "'";
             case TokenKind::IntegerLiteral:
-            case TokenKind::FloatLiteral: return "the number " + t.text;
+            case TokenKind::FloatLiteral: return "the number " + std::string(t.text);
             case TokenKind::StringLiteral: return "a string";
             default: return token_kind_name(t.kind);
         }
@@ -319,12 +319,12 @@ private:
         std::string advice = foreign_statement_advice(key);
         if (!advice.empty()) fail(t, advice);
         if (is_builtin_name(key) || procedure_names_.count(key)) return nullptr;
-        std::string guess = closest_statement_keyword(t.text);
+        std::string guess = closest_statement_keyword(std::string(t.text));
         if (guess.empty()) return nullptr;
         std::vector<std::string> procedures(procedure_names_.begin(), procedure_names_.end());
         procedures.push_back(guess);
-        if (closest_name(t.text, procedures) != guess) return nullptr;
-        std::string message = "unknown statement '" + t.text + "'; did you mean '" + guess + "'?";
+        if (closest_name(std::string(t.text), procedures) != guess) return nullptr;
+        std::string message = "unknown statement '" + std::string(t.text) + "'; did you mean '" + guess + "'?";
         if (guess == "WHILE" || guess == "FOR" || guess == "DO" || guess == "IF") {
             diagnostics_.error(t.where, message, t.length);
             if (guess == "WHILE") return while_statement();
@@ -446,7 +446,7 @@ private:
         s->length = name.length;
         if (accept(TokenKind::Dot)) {
             const Token& member = member_name("a property or method name after '.'");
-            s->name += "." + member.text;
+            s->name += "." + std::string(member.text);
             s->length = member.where.offset + member.length - name.where.offset;
         }
         if (at(TokenKind::LeftParen)) {
@@ -482,7 +482,7 @@ private:
         accept(TokenKind::KwShared);
         do {
             if (peek().kind >= TokenKind::KwAnd && peek().kind <= TokenKind::KwXor)
-                fail(peek(), "'" + peek().text + "' is a keyword and cannot name a variable; choose another name");
+                fail(peek(), "'" + std::string(peek().text) + "' is a keyword and cannot name a variable; choose another name");
             const Token& name = expect(TokenKind::Identifier, "a variable name after DIM");
             Declaration d;
             d.name = name.text;
@@ -497,7 +497,7 @@ private:
                     // A TYPE of the program; the checker looks it up.
                     d.record_name = advance().text;
                     if (d.is_array) {
-                        fail(name, "an array's elements are numbers or strings; '" + name.text +
+                        fail(name, "an array's elements are numbers or strings; '" + std::string(name.text) +
                                        "' cannot hold records of TYPE " + d.record_name);
                     }
                     if (name.text.back() == '$') {
@@ -517,7 +517,7 @@ private:
                 d.type = Type::String;
             } else {
                 std::string shape = d.is_array ? "(10)" : "";
-                fail(peek(), "expected AS and a type after '" + name.text + "' (for example DIM " + name.text +
+                fail(peek(), "expected AS and a type after '" + std::string(name.text) + "' (for example DIM " + std::string(name.text) +
                                  shape + " AS INTEGER)");
             }
             s->declarations.push_back(std::move(d));
@@ -540,9 +540,9 @@ private:
                 bounds.push_back(std::move(b));
             } while (accept(TokenKind::Comma));
         }
-        expect(TokenKind::RightParen, "')' after the bounds of " + name.text);
+        expect(TokenKind::RightParen, "')' after the bounds of " + std::string(name.text));
         if (bounds.size() > kMaxDimensions) {
-            fail(open, "'" + name.text + "' has " + std::to_string(bounds.size()) +
+            fail(open, "'" + std::string(name.text) + "' has " + std::to_string(bounds.size()) +
                            " dimensions; an array has at most five");
         }
         return bounds;
@@ -561,11 +561,11 @@ private:
             d.where = name.where;
             d.is_array = true;
             if (!at(TokenKind::LeftParen)) {
-                fail(peek(), "expected the new bounds of '" + name.text + "' in parentheses (for example REDIM " +
-                                 name.text + "(20)), found " + found(peek()));
+                fail(peek(), "expected the new bounds of '" + std::string(name.text) + "' in parentheses (for example REDIM " +
+                                 std::string(name.text) + "(20)), found " + found(peek()));
             }
             d.bounds = array_bounds(name);
-            if (d.bounds.empty()) fail(name, "REDIM " + name.text + "() gives no bounds; write at least one");
+            if (d.bounds.empty()) fail(name, "REDIM " + std::string(name.text) + "() gives no bounds; write at least one");
             if (accept(TokenKind::KwAs)) {
                 d.type_where = peek().where;
                 d.type = type_name_token();
@@ -604,8 +604,8 @@ private:
         const Token& t = peek();
         Type type = t.kind == TokenKind::Identifier ? type_from_name(fold_case(t.text)) : Type::None;
         if (type == Type::None && t.kind == TokenKind::Identifier) {
-            std::string guess = closest_type_name(t.text);
-            if (!guess.empty()) fail(t, "'" + t.text + "' is not a type; did you mean '" + guess + "'?");
+            std::string guess = closest_type_name(std::string(t.text));
+            if (!guess.empty()) fail(t, "'" + std::string(t.text) + "' is not a type; did you mean '" + guess + "'?");
         }
         if (type == Type::None) {
             fail(t, "expected a type (BYTE, SHORT, WORD, INTEGER, DWORD, SINGLE, DOUBLE, EXTENDED or STRING), found " +
@@ -659,7 +659,7 @@ private:
                     p.where = pname.where;
                     if (accept(TokenKind::KwAs)) p.type = type_name_token();
                     else if (pname.text.back() == '$') p.type = Type::String;
-                    else missing_type(p.type, "expected AS and a type after the parameter '" + pname.text + "'");
+                    else missing_type(p.type, "expected AS and a type after the parameter '" + std::string(pname.text) + "'");
                     proc->parameters.push_back(std::move(p));
                 } while (accept(TokenKind::Comma));
             }
@@ -668,7 +668,7 @@ private:
         if (is_function) {
             if (accept(TokenKind::KwAs)) proc->result_type = type_name_token();
             else if (name.text.back() == '$') proc->result_type = Type::String;
-            else missing_type(proc->result_type, "expected AS and the result type after FUNCTION " + name.text);
+            else missing_type(proc->result_type, "expected AS and the result type after FUNCTION " + std::string(name.text));
         }
         end_statement();
         bool was_in_procedure = in_procedure_;
@@ -685,7 +685,7 @@ private:
             if (closer.kind != keyword.kind) {
                 diagnostics_.error_with_note(closer.where,
                                              std::string("expected END ") + kind + ", found END " +
-                                                 (closer.kind == TokenKind::Identifier ? closer.text : token_kind_name(closer.kind)),
+                                                 (closer.kind == TokenKind::Identifier ? std::string(closer.text) : std::string(token_kind_name(closer.kind))),
                                              keyword.where, std::string("the ") + kind + " starts here", closer.length);
             }
         }
@@ -752,7 +752,7 @@ private:
             advance();
         } else if (at_misspelled_end()) {
             const Token& closer = peek(1);
-            diagnostics_.error_with_note(closer.where, "expected END IF to close the IF, found END " + closer.text,
+            diagnostics_.error_with_note(closer.where, "expected END IF to close the IF, found END " + std::string(closer.text),
                                          keyword.where, "the IF starts here", closer.length);
             advance();
             advance();
@@ -867,7 +867,7 @@ private:
                 const Token& name = advance();
                 if (!s->name.empty() && fold_case(name.text) != fold_case(s->name)) {
                     diagnostics_.error_with_note(name.where,
-                                                 "NEXT " + name.text + " does not match FOR " + s->name,
+                                                 "NEXT " + std::string(name.text) + " does not match FOR " + s->name,
                                                  keyword.where, "the FOR starts here", name.length);
                 }
             }
@@ -959,7 +959,7 @@ private:
             }
         }
         if (record->fields.empty() && !bad_field) {
-            diagnostics_.error(name.where, "the TYPE " + name.text + " has no fields; give it at least one, as in top AS INTEGER",
+            diagnostics_.error(name.where, "the TYPE " + std::string(name.text) + " has no fields; give it at least one, as in top AS INTEGER",
                                name.length);
         }
         program_->records.push_back(std::move(record));
@@ -973,7 +973,7 @@ private:
         f.name = name.text;
         f.where = name.where;
         if (!accept(TokenKind::KwAs)) {
-            fail(peek(), "expected AS and a type after the field '" + name.text + "' (for example " + name.text +
+            fail(peek(), "expected AS and a type after the field '" + std::string(name.text) + "' (for example " + std::string(name.text) +
                              " AS INTEGER)");
         }
         const Token& type = peek();
@@ -983,7 +983,7 @@ private:
         f.type = type_name_token();
         if (f.type == Type::String) {
             if (!accept(TokenKind::Star)) {
-                fail(peek(), "a STRING field has a fixed length; write " + name.text + " AS STRING * 32 (or another length)");
+                fail(peek(), "a STRING field has a fixed length; write " + std::string(name.text) + " AS STRING * 32 (or another length)");
             }
             const Token& length = peek();
             if (length.kind != TokenKind::IntegerLiteral || length.integer < 1 || length.integer > kMaxFixedString) {
@@ -1207,7 +1207,7 @@ private:
             e->length = member.where.offset + member.length - e->where.offset;
             if (accept(TokenKind::LeftParen)) {
                 if (!at(TokenKind::RightParen)) e->args = argument_list();
-                const Token& close = expect(TokenKind::RightParen, "')' after the arguments of " + member.text);
+                const Token& close = expect(TokenKind::RightParen, "')' after the arguments of " + std::string(member.text));
                 e->length = close.where.offset + 1 - e->where.offset;
             }
         }
@@ -1239,12 +1239,12 @@ private:
                 return e;
             case TokenKind::FloatLiteral:
                 e->kind = ExprKind::FloatLiteral;
-                e->number = t.number;
+                e->number = float_value(t);
                 advance();
                 return e;
             case TokenKind::StringLiteral:
                 e->kind = ExprKind::StringLiteral;
-                e->name = t.text;
+                e->name = string_value(t);
                 advance();
                 return e;
             case TokenKind::Identifier: return primary_name();
@@ -1276,7 +1276,7 @@ private:
             e->kind = ExprKind::Call;
             e->bounds_checked = bounds_check_;
             if (!at(TokenKind::RightParen)) e->args = argument_list();
-            const Token& close = expect(TokenKind::RightParen, "')' after the arguments of " + t.text);
+            const Token& close = expect(TokenKind::RightParen, "')' after the arguments of " + std::string(t.text));
             e->length = close.where.offset + 1 - t.where.offset;
         }
         return e;

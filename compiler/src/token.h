@@ -4,12 +4,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "source.h"
 
 namespace qxc {
 
-enum class TokenKind {
+enum class TokenKind : uint8_t {
     EndOfFile,
     EndOfLine,  // a line end; ':' between statements is Colon
     Colon,
@@ -30,14 +31,21 @@ enum class TokenKind {
     Invalid,  // a byte no token starts with; the lexer has reported it
 };
 
+// A token's text is a view of the source, which outlives the token list:
+// a long program has a million tokens, and no copies of their spellings.
 struct Token {
     TokenKind kind = TokenKind::EndOfFile;
     Location where;
     uint32_t length = 0;
-    std::string text;          // the spelling (string literals: their contents)
+    std::string_view text;     // the spelling (string literals: between the quotes, "" still doubled)
     uint64_t integer = 0;      // IntegerLiteral
-    long double number = 0;    // FloatLiteral
 };
+
+// A FloatLiteral's value, in extended precision.
+long double float_value(const Token& t);
+
+// A StringLiteral's contents, "" read as one quote.
+std::string string_value(const Token& t);
 
 // How a token kind is named in messages: "THEN", "')'", "a name".
 const char* token_kind_name(TokenKind kind);

@@ -1,5 +1,6 @@
 // The lexer: token kinds and spellings, literal values, comments, line
 // continuation, places, and malformed text reported without stopping.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,16 +12,18 @@ namespace {
 
 using qxc::TokenKind;
 
+// The tokens view the source text, so the source lives as long as they do.
 struct Lexed {
+    std::unique_ptr<qxc::SourceFile> source;
     std::vector<qxc::Token> tokens;
     std::string diagnostics;
 };
 
 Lexed lex(const std::string& text) {
-    qxc::SourceFile source("t.bas", text);
-    qxc::Diagnostics diagnostics(source);
     Lexed out;
-    out.tokens = qxc::tokenize(source, diagnostics);
+    out.source = std::make_unique<qxc::SourceFile>("t.bas", text);
+    qxc::Diagnostics diagnostics(*out.source);
+    out.tokens = qxc::tokenize(*out.source, diagnostics);
     out.diagnostics = diagnostics.render();
     return out;
 }
@@ -35,9 +38,9 @@ std::string shape(const std::vector<qxc::Token>& tokens) {
             case TokenKind::EndOfLine: out += '|'; break;
             case TokenKind::EndOfFile: out += '$'; break;
             case TokenKind::IntegerLiteral: out += "int:" + std::to_string(t.integer); break;
-            case TokenKind::FloatLiteral: out += "float:" + std::to_string(static_cast<double>(t.number)); break;
-            case TokenKind::StringLiteral: out += "str:[" + t.text + "]"; break;
-            case TokenKind::Identifier: out += "name:" + t.text; break;
+            case TokenKind::FloatLiteral: out += "float:" + std::to_string(static_cast<double>(qxc::float_value(t))); break;
+            case TokenKind::StringLiteral: out += "str:[" + qxc::string_value(t) + "]"; break;
+            case TokenKind::Identifier: out += "name:" + std::string(t.text); break;
             case TokenKind::Invalid: out += "invalid"; break;
             default: out += t.text; break;
         }

@@ -1,0 +1,54 @@
+#include "node_pool.h"
+
+namespace qxc {
+
+namespace {
+
+// Bytes per block: a few thousand nodes.
+constexpr size_t kBlockSize = 256 * 1024;
+
+}  // namespace
+
+NodePool::NodePool(size_t slot_size)
+    : slot_size_((slot_size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t)) {}
+
+// Under AddressSanitizer every node is its own heap block, so a node used
+// after its tree is gone is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define QXC_NODES_ON_THE_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QXC_NODES_ON_THE_HEAP 1
+#endif
+#endif
+
+void* NodePool::allocate() {
+#ifdef QXC_NODES_ON_THE_HEAP
+    return ::operator new(slot_size_);
+#endif
+    if (free_) {
+        FreeSlot* slot = free_;
+        free_ = slot->next;
+        return slot;
+    }
+    if (next_ == end_) {
+        size_t slots = kBlockSize / slot_size_;
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(slots * slot_size_));
+        next_ = blocks_.back().get();
+        end_ = next_ + slots * slot_size_;
+    }
+    void* slot = next_;
+    next_ += slot_size_;
+    return slot;
+}
+
+void NodePool::release(void* slot) {
+    if (!slot) return;
+#ifdef QXC_NODES_ON_THE_HEAP
+    ::operator delete(slot);
+    return;
+#endif
+    free_ = new (slot) FreeSlot{free_};
+}
+
+}  // namespace qxc
