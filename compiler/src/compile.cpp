@@ -12,8 +12,7 @@ namespace {
 // Runs the front end; the program is left checked for the code generator.
 bool front_end(const SourceFile& source, Program& program, CompileResult& result) {
     Diagnostics diagnostics(source);
-    std::vector<Token> tokens = tokenize(source, diagnostics);
-    program = parse(tokens, diagnostics);
+    program = parse(source, diagnostics);
     if (!diagnostics.has_errors()) check(program, diagnostics);
     if (!diagnostics.has_errors()) return true;
     result.diagnostics = diagnostics.render();

@@ -15,6 +15,11 @@ void Diagnostics::error_with_note(Location where, std::string message, Location 
     list_.push_back(Diagnostic{where, length, std::move(message), true, note_where, std::move(note)});
 }
 
+void Diagnostics::put_first(const Diagnostics& earlier) {
+    list_.insert(list_.begin(), earlier.list_.begin(), earlier.list_.end());
+    if (list_.size() > kLimit) list_.resize(kLimit);
+}
+
 std::string Diagnostics::render_one(Location where, uint32_t length, const char* severity,
                                     const std::string& message) const {
     std::string out = source_.name() + ":" + std::to_string(where.line) + ":" + std::to_string(where.column) +

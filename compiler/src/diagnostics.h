@@ -31,6 +31,11 @@ public:
     void error_with_note(Location where, std::string message, Location note_where, std::string note,
                          uint32_t length = 1);
 
+    // Puts another stage's messages before this one's, keeping the limit:
+    // the lexer's messages count first, as when it read the whole file
+    // before the parser started.
+    void put_first(const Diagnostics& earlier);
+
     bool has_errors() const { return !list_.empty(); }
     const std::vector<Diagnostic>& list() const { return list_; }
     // Every message in the user's format, one after the other.

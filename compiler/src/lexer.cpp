@@ -1,6 +1,7 @@
 #include "lexer.h"
 
 #include <cstdlib>
+#include <deque>
 #include <string_view>
 
 
@@ -60,19 +61,25 @@ TokenKind keyword_kind(std::string_view lower) {
     return TokenKind::Identifier;
 }
 
+}  // namespace
+
+// Makes the tokens a few at a time, at the back of a queue the token
+// stream reads from the front.
 class Lexer {
 public:
-    Lexer(const SourceFile& source, Diagnostics& diagnostics)
-        : text_(source.text()), diagnostics_(diagnostics) {}
+    Lexer(const SourceFile& source, Diagnostics& diagnostics, std::deque<Token>& tokens)
+        : text_(source.text()), diagnostics_(diagnostics), tokens_(tokens) {}
 
-    std::vector<Token> run() {
-        // Rarely more than one token for every two bytes: reserved once,
-        // the list is never copied as it grows.
-        tokens_.reserve(text_.size() / 2 + 16);
-        while (pos_ < text_.size()) next_token();
-        if (tokens_.empty() || tokens_.back().kind != TokenKind::EndOfLine) add(TokenKind::EndOfLine, here(), 0);
+    // Adds at least one token; false once the EndOfFile token is out.
+    bool more() {
+        if (done_) return false;
+        size_t made = made_;
+        while (pos_ < text_.size() && made_ == made) next_token();
+        if (made_ != made) return true;
+        if (made_ == 0 || last_kind_ != TokenKind::EndOfLine) add(TokenKind::EndOfLine, here(), 0);
         add(TokenKind::EndOfFile, here(), 0);
-        return std::move(tokens_);
+        done_ = true;
+        return true;
     }
 
 private:
@@ -84,7 +91,10 @@ private:
         t.where = where;
         t.length = static_cast<uint32_t>(length);
         t.text = text_.substr(where.offset, length);
-        tokens_.push_back(std::move(t));
+        tokens_.push_back(t);
+        ++made_;
+        last_kind_ = kind;
+        last_line_ = where.line;
         return tokens_.back();
     }
 
@@ -190,8 +200,8 @@ private:
     // 'hello' where a value belongs is a string in the wrong quotes, not a
     // comment: reported, and read as the string it was meant to be.
     bool quoted_in_single_quotes(Location at) {
-        if (tokens_.empty() || tokens_.back().where.line != line_) return false;
-        switch (tokens_.back().kind) {
+        if (made_ == 0 || last_line_ != line_) return false;
+        switch (last_kind_) {
             case TokenKind::KwPrint: case TokenKind::Equal: case TokenKind::LeftParen: case TokenKind::Comma:
             case TokenKind::Semicolon: case TokenKind::Plus: case TokenKind::NotEqual: break;
             default: return false;
@@ -344,16 +354,62 @@ private:
 
     std::string_view text_;
     Diagnostics& diagnostics_;
-    std::vector<Token> tokens_;
+    std::deque<Token>& tokens_;
+    size_t made_ = 0;  // tokens added so far
+    TokenKind last_kind_ = TokenKind::EndOfFile;
+    uint32_t last_line_ = 0;
+    bool done_ = false;
     size_t pos_ = 0;
     uint32_t line_ = 1;
     size_t line_start_ = 0;
 };
 
+namespace {
+
+const Token& end_of_file_token() {
+    static const Token end;
+    return end;
+}
+
 }  // namespace
 
+TokenStream::TokenStream(const SourceFile& source, Diagnostics& diagnostics)
+    : source_(&source), lexer_(std::make_unique<Lexer>(source, diagnostics, window_)) {}
+
+TokenStream::TokenStream(const std::vector<Token>& tokens) : made_(&tokens) {}
+
+TokenStream::~TokenStream() = default;
+
+const Token& TokenStream::operator[](size_t index) {
+    if (made_) return index < made_->size() ? (*made_)[index] : made_->empty() ? end_of_file_token() : made_->back();
+    while (index >= first_ + window_.size() && lexer_->more()) {
+    }
+    // Past the end: the lexer has made EndOfFile, the last token.
+    return index < first_ + window_.size() ? window_[index - first_] : window_.back();
+}
+
+void TokenStream::release_before(size_t index) {
+    if (made_) return;
+    while (first_ < index && window_.size() > 1) {
+        window_.pop_front();
+        ++first_;
+    }
+}
+
+std::unique_ptr<TokenStream> TokenStream::from_the_start() const {
+    if (made_) return std::make_unique<TokenStream>(*made_);
+    return std::make_unique<TokenStream>(*source_, std::make_unique<Diagnostics>(*source_));
+}
+
+TokenStream::TokenStream(const SourceFile& source, std::unique_ptr<Diagnostics> quiet)
+    : source_(&source), quiet_(std::move(quiet)), lexer_(std::make_unique<Lexer>(source, *quiet_, window_)) {}
+
 std::vector<Token> tokenize(const SourceFile& source, Diagnostics& diagnostics) {
-    return Lexer(source, diagnostics).run();
+    std::deque<Token> tokens;
+    Lexer lexer(source, diagnostics, tokens);
+    while (lexer.more()) {
+    }
+    return std::vector<Token>(tokens.begin(), tokens.end());
 }
 
 long double float_value(const Token& t) {

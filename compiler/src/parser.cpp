@@ -1,5 +1,7 @@
 #include "parser.h"
 
+#include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -30,14 +32,13 @@ enum class BlockEnd { TopLevel, Procedure, If, While, Do, For };
 
 class Parser {
 public:
-    Parser(const std::vector<Token>& tokens, Diagnostics& diagnostics)
+    Parser(TokenStream& tokens, Diagnostics& diagnostics)
         : tokens_(tokens), diagnostics_(diagnostics) {}
 
     // program -> { line } EOF ; SUB and FUNCTION only at the top level
     Program run() {
         Program program;
         program_ = &program;
-        collect_procedure_names();
         program.main_body = block(BlockEnd::TopLevel, Location{});
         return program;
     }
@@ -45,14 +46,11 @@ public:
 private:
     // ---- Token access ----
 
-    const Token& peek(size_t ahead = 0) const {
-        size_t i = pos_ + ahead;
-        return i < tokens_.size() ? tokens_[i] : tokens_.back();
-    }
+    const Token& peek(size_t ahead = 0) const { return tokens_[pos_ + ahead]; }
     bool at(TokenKind kind) const { return peek().kind == kind; }
     const Token& advance() {
         const Token& t = peek();
-        if (pos_ + 1 < tokens_.size()) ++pos_;
+        if (t.kind != TokenKind::EndOfFile) ++pos_;
         return t;
     }
     bool accept(TokenKind kind) {
@@ -174,6 +172,9 @@ private:
                 left_unclosed_ = true;
                 break;
             }
+            // Between top-level statements no token before this one is
+            // needed again but the last, which a statement may look back at.
+            if (end == BlockEnd::TopLevel && pos_ > 0) tokens_.release_before(pos_ - 1);
             open_blocks_.push_back(end);
             statement_line(body, end);
             open_blocks_.pop_back();
@@ -301,7 +302,7 @@ private:
             return assignment();
         if (next == TokenKind::LeftParen) {
             size_t close = matching_paren(pos_ + 1);
-            if (close < tokens_.size() && tokens_[close + 1].kind == TokenKind::Equal) return assignment();
+            if (close != kNoMatch && tokens_[close + 1].kind == TokenKind::Equal) return assignment();
         }
         if (next != TokenKind::Dot) {
             if (StmtPtr meant = misspelled_keyword_statement()) return meant;
@@ -318,10 +319,10 @@ private:
         std::string key = fold_case(t.text);
         std::string advice = foreign_statement_advice(key);
         if (!advice.empty()) fail(t, advice);
-        if (is_builtin_name(key) || procedure_names_.count(key)) return nullptr;
+        if (is_builtin_name(key) || procedure_names().count(key)) return nullptr;
         std::string guess = closest_statement_keyword(std::string(t.text));
         if (guess.empty()) return nullptr;
-        std::vector<std::string> procedures(procedure_names_.begin(), procedure_names_.end());
+        std::vector<std::string> procedures(procedure_names().begin(), procedure_names().end());
         procedures.push_back(guess);
         if (closest_name(std::string(t.text), procedures) != guess) return nullptr;
         std::string message = "unknown statement '" + std::string(t.text) + "'; did you mean '" + guess + "'?";
@@ -336,14 +337,21 @@ private:
     }
 
     // The names after SUB and FUNCTION anywhere in the program, so a call
-    // before its definition is not taken for a misspelled keyword.
-    void collect_procedure_names() {
-        for (size_t i = 0; i + 1 < tokens_.size(); ++i) {
-            TokenKind k = tokens_[i].kind;
+    // before its definition is not taken for a misspelled keyword. Found
+    // the first time a statement needs them, by a look over the whole text.
+    const std::set<std::string>& procedure_names() {
+        if (procedure_names_found_) return procedure_names_;
+        procedure_names_found_ = true;
+        std::unique_ptr<TokenStream> scan = tokens_.from_the_start();
+        TokenStream& tokens = *scan;
+        for (size_t i = 0; tokens[i].kind != TokenKind::EndOfFile; ++i) {
+            TokenKind k = tokens[i].kind;
             bool opens = (k == TokenKind::KwSub || k == TokenKind::KwFunction) &&
-                         (i == 0 || (tokens_[i - 1].kind != TokenKind::KwEnd && tokens_[i - 1].kind != TokenKind::KwExit));
-            if (opens && tokens_[i + 1].kind == TokenKind::Identifier) procedure_names_.insert(fold_case(tokens_[i + 1].text));
+                         (i == 0 || (tokens[i - 1].kind != TokenKind::KwEnd && tokens[i - 1].kind != TokenKind::KwExit));
+            if (opens && tokens[i + 1].kind == TokenKind::Identifier) procedure_names_.insert(fold_case(tokens[i + 1].text));
+            if (i > 0) tokens.release_before(i - 1);
         }
+        return procedure_names_;
     }
 
     // The file statements begin with names that are no keywords: OPEN,
@@ -413,17 +421,18 @@ private:
         return s;
     }
 
-    // The index of the ')' that matches the '(' at open, or the size of
-    // the token list when the line has none.
+    // The index of the ')' that matches the '(' at open, or kNoMatch when
+    // the line has none.
+    static constexpr size_t kNoMatch = SIZE_MAX;
     size_t matching_paren(size_t open) const {
         int level = 0;
-        for (size_t i = open; i < tokens_.size(); ++i) {
+        for (size_t i = open;; ++i) {
             TokenKind k = tokens_[i].kind;
             if (k == TokenKind::LeftParen) ++level;
             if (k == TokenKind::RightParen && --level == 0) return i;
             if (k == TokenKind::EndOfLine || k == TokenKind::EndOfFile) break;
         }
-        return tokens_.size();
+        return kNoMatch;
     }
 
     // assignment -> target '=' expression
@@ -451,7 +460,7 @@ private:
         }
         if (at(TokenKind::LeftParen)) {
             size_t close = matching_paren(pos_);
-            if (close < tokens_.size()) {
+            if (close != kNoMatch) {
                 TokenKind after = tokens_[close + 1].kind;
                 bool whole = after == TokenKind::EndOfLine || after == TokenKind::Colon ||
                              after == TokenKind::EndOfFile || (single_line_if_ > 0 && after == TokenKind::KwElse);
@@ -769,7 +778,7 @@ private:
 
     bool line_ends_with_then() const {
         size_t i = pos_;
-        while (i < tokens_.size() && tokens_[i].kind != TokenKind::EndOfLine && tokens_[i].kind != TokenKind::EndOfFile) ++i;
+        while (tokens_[i].kind != TokenKind::EndOfLine && tokens_[i].kind != TokenKind::EndOfFile) ++i;
         return i > pos_ && tokens_[i - 1].kind == TokenKind::KwThen;
     }
 
@@ -1282,7 +1291,7 @@ private:
         return e;
     }
 
-    const std::vector<Token>& tokens_;
+    TokenStream& tokens_;
     Diagnostics& diagnostics_;
     Program* program_ = nullptr;
     size_t pos_ = 0;
@@ -1297,12 +1306,22 @@ private:
     bool in_procedure_ = false;
     const char* procedure_kind_ = "SUB";
     std::set<std::string> procedure_names_;  // folded, from the whole program
+    bool procedure_names_found_ = false;
 };
 
 }  // namespace
 
 Program parse(const std::vector<Token>& tokens, Diagnostics& diagnostics) {
-    return Parser(tokens, diagnostics).run();
+    TokenStream stream(tokens);
+    return Parser(stream, diagnostics).run();
+}
+
+Program parse(const SourceFile& source, Diagnostics& diagnostics) {
+    Diagnostics lexer_diagnostics(source);
+    TokenStream stream(source, lexer_diagnostics);
+    Program program = Parser(stream, diagnostics).run();
+    diagnostics.put_first(lexer_diagnostics);
+    return program;
 }
 
 }  // namespace qxc

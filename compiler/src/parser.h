@@ -8,10 +8,14 @@
 
 #include "ast.h"
 #include "diagnostics.h"
+#include "lexer.h"
 
 namespace qxc {
 
 Program parse(const std::vector<Token>& tokens, Diagnostics& diagnostics);
+
+// The same, lexing the source as it goes (see TokenStream).
+Program parse(const SourceFile& source, Diagnostics& diagnostics);
 
 }  // namespace qxc
 
