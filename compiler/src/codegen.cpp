@@ -77,12 +77,14 @@ std::string Emitter::run() {
 void Emitter::comment_source_line(Location where) {
     if (where.line == 0 || where.line == last_line_) return;
     last_line_ = where.line;
-    std::string_view line = source_.line_text(where.line);
-    code_ += "# ";
-    code_ += std::to_string(where.line);
-    code_ += ": ";
-    for (char c : line) code_ += (c == '\t' || (static_cast<unsigned char>(c) >= 32 && c != 127)) ? c : '?';
-    code_ += '\n';
+    if (options_.source_comments) {
+        std::string_view line = source_.line_text(where.line);
+        code_ += "# ";
+        code_ += std::to_string(where.line);
+        code_ += ": ";
+        for (char c : line) code_ += (c == '\t' || (static_cast<unsigned char>(c) >= 32 && c != 127)) ? c : '?';
+        code_ += '\n';
+    }
     if (options_.debug_lines) code_ += "\t.loc 1 " + std::to_string(where.line) + " " + std::to_string(where.column) + "\n";
 }
 

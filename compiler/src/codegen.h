@@ -19,6 +19,7 @@
 namespace qxc {
 
 struct CodegenOptions {
+    bool source_comments = true;  // each statement's source line above its code (for -S)
     bool debug_lines = false;  // .file/.loc directives, so debuggers show BASIC lines
     std::string debug_path;    // the source as the line table names it (default: its name)
 };

@@ -111,6 +111,9 @@ int main(int argc, char** argv) {
     }
     qxc::CodegenOptions codegen;
     codegen.debug_lines = options.debug;
+    // The source lines are for a reader of the assembly; the assembler
+    // would only skip them.
+    codegen.source_comments = options.assembly_only;
     // The line table names the source by its full path, so a debugger
     // finds it from any directory.
     if (char* full = realpath(options.input.c_str(), nullptr)) {
