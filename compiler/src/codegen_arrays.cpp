@@ -274,6 +274,26 @@ void Emitter::assign_element(const Stmt& s) {
         emit("call string_assign");
         return;
     }
+    if (is_integer(type) && is_integer_exact(value)) {
+        // Exact in %rax, so the store takes its low bytes as rounding would.
+        if (value.is_constant || value.kind == ExprKind::Name) {
+            element_address(target);
+            emit("movq %rax, %rcx");
+            integer_exact(value);
+        } else {
+            integer_exact(value);
+            emit("pushq %rax");
+            emit("subq $8, %rsp");
+            depth_ += 16;
+            element_address(target);
+            emit("movq %rax, %rcx");
+            emit("addq $8, %rsp");
+            emit("popq %rax");
+            depth_ -= 16;
+        }
+        store_integer_at(type, "(%rcx)");
+        return;
+    }
     if (value.is_constant || (value.kind == ExprKind::Name && value.variable && is_numeric(value.type))) {
         // Loading a plain variable or constant calls nothing and leaves %rcx alone.
         element_address(target);

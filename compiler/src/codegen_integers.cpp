@@ -57,6 +57,9 @@ int Emitter::integer_bits(const Expr& e) const {
         case ExprKind::Call:
             // A FUNCTION's integer result comes back in %eax.
             return e.procedure ? type_bits(e.procedure->result_type) : kNotExact;
+        case ExprKind::Element:
+            // Its address comes from a call; the element itself is exact.
+            return e.variable ? type_bits(e.variable->type) : kNotExact;
         case ExprKind::Unary:
             if (e.op == TokenKind::Minus) return integer_bits(*e.args[0]);
             return kNotExact;
@@ -122,6 +125,7 @@ void Emitter::integer_exact(const Expr& e) {
                 case Type::Word: emit("movl %eax, %eax"); return;
                 default: emit("cltq"); return;
             }
+        case ExprKind::Element: return integer_element(e);
         case ExprKind::Unary:
             integer_exact(*e.args[0]);
             emit("negq %rax");

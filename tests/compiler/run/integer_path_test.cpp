@@ -42,6 +42,21 @@ const Case kCases[] = {
      "14463\r\n"},
     {"float_leaf_stays_on_the_x87", "DIM i AS INTEGER, x AS DOUBLE\nx = 2.5\ni = x * 1\nPRINT i\ni = 3.5\nPRINT i\n",
      "2\r\n4\r\n"},
+    // Array elements: read after a call to their address, stored at it.
+    {"element_store_wraps_to_its_width",
+     "DIM b(3) AS BYTE, w(3) AS WORD, i AS INTEGER\ni = 300\nb(1) = i + 1\nw(2) = -1\nb(3) = 1\n"
+     "PRINT b(1); \" \"; w(2); \" \"; b(3)\n",
+     "45 65535 1\r\n"},
+    {"element_compared_and_summed",
+     "DIM a(4) AS INTEGER, i AS INTEGER, s AS INTEGER\nFOR i = 0 TO 4\n a(i) = i * i - 3\nNEXT\n"
+     "FOR i = 0 TO 4\n IF a(i) > 0 THEN s = s + a(i) * a(4 - i)\nNEXT\nPRINT s; \" \"; a(0) = -3\n",
+     "-50 1\r\n"},
+    {"element_value_computed_before_its_address",
+     "DIM a(3) AS SHORT, i AS INTEGER\nFUNCTION bump() AS INTEGER\n i = i + 1\n bump = 7\nEND FUNCTION\n"
+     "i = 1\na(i) = bump() + a(2)\nPRINT a(1); \" \"; a(2)\n",
+     "0 7\r\n"},
+    {"dword_element_prints_unsigned",
+     "DIM d(1) AS DWORD\nd(1) = 4294967295\nPRINT d(1); \" \"; d(1) > 0\n", "4294967295 1\r\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Arithmetic, IntegerPath, testing::ValuesIn(kCases),
