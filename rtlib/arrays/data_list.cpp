@@ -1,16 +1,69 @@
-// READ and RESTORE over a program's DATA text. READ keeps no byte position:
-// every READ looks its item up by number from the start of the text.
+// READ and RESTORE over a program's DATA text.
+//
+// An item is found by its number: item k is field k of the whole text. A
+// program reads its items in order, though, and counting k - 1 commas from
+// the start at every READ makes reading n items cost n^2 / 2 searches. So
+// the place where the next item begins is kept beside the list after each
+// READ; the next READ in order takes field 1 of the text from there, which
+// is the same bytes. Any other move of the cursor (RESTORE, another list)
+// finds its item from the start as before. The DATA text is a constant of
+// the program, so a kept place stays true while its list and text do.
 #include "rtlib/core.h"
 #include "rtlib/data_list.h"
 #include "rtlib/text.h"
+
+namespace {
+
+struct NextItem {
+    const DataList* list = nullptr;
+    const char* text = nullptr;
+    int32_t length = 0;  // the text's, from nul_length
+    int32_t cursor = 0;  // the cursor this place belongs to (items read)
+    int32_t offset = 0;  // where item cursor + 1 begins; -1: past the last item
+};
+
+NextItem next_item;
+
+// Item k's byte offset by counting commas from the start, or -1 when the
+// text has fewer than k items.
+int32_t item_offset(const char* text, int32_t length, int32_t k) {
+    int32_t offset = 0;
+    for (int32_t item = 1; item < k; ++item) {
+        while (offset < length && text[offset] != ',') ++offset;
+        if (offset == length) return -1;
+        ++offset;
+    }
+    return offset;
+}
+
+}  // namespace
 
 StrView data_read(DataList* list) {
     // No text has that many items: past the end stays past the end instead
     // of wrapping round to the first item.
     if (list->cursor == INT32_MAX) return empty_text;
     list->cursor += 1;
-    StrView items{list->text, static_cast<int32_t>(nul_length(list->text))};
-    return text_field(list->cursor, comma_text, items);
+    const int32_t k = list->cursor;
+    if (k < 1) {
+        // Field numbers below 1 follow text_field's own rule.
+        StrView items{list->text, static_cast<int32_t>(nul_length(list->text))};
+        return text_field(k, comma_text, items);
+    }
+    NextItem& place = next_item;
+    if (place.list != list || place.text != list->text || place.cursor != k - 1) {
+        place.list = list;
+        place.text = list->text;
+        place.length = static_cast<int32_t>(nul_length(list->text));
+        place.offset = item_offset(place.text, place.length, k);
+    }
+    place.cursor = k;
+    if (place.offset < 0) return text_field(1, comma_text, StrView{place.text, 0});
+    const int32_t start = place.offset;
+    StrView item = text_field(1, comma_text, StrView{place.text + start, place.length - start});
+    // The item ends at a comma (the next item follows it) or at the end.
+    const int32_t end = start + item.length;
+    place.offset = end < place.length ? end + 1 : -1;
+    return item;
 }
 
 void data_restore(DataList* list, int32_t k) {

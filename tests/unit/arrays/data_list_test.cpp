@@ -1,10 +1,13 @@
 // READ and RESTORE over a program's DATA text.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "rtlib/data_list.h"
+#include "rtlib/text.h"
 
 namespace {
 
@@ -83,6 +86,30 @@ TEST(DataItems, ReadNeverChangesTheDataText) {
     data_read(&list);
     data_read(&list);
     EXPECT_STREQ(text, "x,y");
+}
+
+// READ keeps the place of the next item between READs in order; whatever
+// the order of READs and RESTOREs over several lists, each READ must give
+// field `cursor` of the whole text, as counting from the start gives it.
+TEST(DataItems, EveryReadIsTheFieldOfItsNumberWhateverCameBefore) {
+    const std::string texts[] = {"", ",", "a", "a,", ",a", "a,,b", "1,22,,333,4444,", ",,,", "x,y,z"};
+    std::mt19937 random(12345);
+    for (int round = 0; round < 200; ++round) {
+        const std::string& text_a = texts[random() % std::size(texts)];
+        const std::string& text_b = texts[random() % std::size(texts)];
+        DataList lists[2] = {{text_a.c_str(), 0}, {text_b.c_str(), 0}};
+        for (int step = 0; step < 40; ++step) {
+            DataList& list = lists[random() % 2];
+            if (random() % 5 == 0) {
+                data_restore(&list, static_cast<int32_t>(random() % 9) - 2);
+                continue;
+            }
+            StrView whole{list.text, static_cast<int32_t>(std::char_traits<char>::length(list.text))};
+            std::string expected = str(text_field(list.cursor + 1, comma_text, whole));
+            EXPECT_EQ(str(data_read(&list)), expected)
+                << "text \"" << list.text << "\", item " << list.cursor << ", round " << round;
+        }
+    }
 }
 
 }  // namespace
