@@ -10,6 +10,7 @@ Usage: benchmarks/run.py BUILD_DIR [--runs N] [--timeout SECONDS] [--only NAME,.
 import argparse
 import os
 import platform
+import resource
 import shutil
 import statistics
 import subprocess
@@ -17,6 +18,7 @@ import sys
 import tempfile
 import time
 
+LOAD_AT_START = ", ".join(f"{x:.2f}" for x in os.getloadavg())
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 PROGRAMS = os.path.join(HERE, "programs")
@@ -113,13 +115,16 @@ def build_variants(name, qxc, work):
 
 
 def time_once(command, cwd, timeout):
-    start = time.perf_counter()
+    """The CPU time (user + system) of one run: on a shared machine it
+    varies far less than the wall-clock time, and counts the same work."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
     try:
         result = subprocess.run(command, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                 stderr=subprocess.DEVNULL, timeout=timeout)
     except subprocess.TimeoutExpired:
         return None, ""
-    elapsed = time.perf_counter() - start
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    elapsed = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
     if result.returncode != 0:
         return None, ""
     return elapsed, result.stdout.decode(errors="replace").strip().splitlines()[-1:] or [""]
@@ -192,14 +197,13 @@ def generate_program(kind, lines, path):
             f.write("return 0;\n}\n")
 
 
-def best_of(command, runs, cwd):
-    best = None
-    for _ in range(runs):
-        start = time.perf_counter()
-        subprocess.run(command, cwd=cwd, check=True, stdout=subprocess.DEVNULL)
-        elapsed = time.perf_counter() - start
-        best = elapsed if best is None else min(best, elapsed)
-    return best
+def cpu_seconds(command, cwd):
+    """The CPU time of a command that must succeed, its own children (as,
+    ld, cc1) included."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    subprocess.run(command, cwd=cwd, check=True, stdout=subprocess.DEVNULL)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
 def compile_speed(qxc, runs, work):
@@ -213,15 +217,9 @@ def compile_speed(qxc, runs, work):
         medians = {}
         samples = {"qxc": [], "gcc": [], "front": []}
         for _ in range(n):
-            start = time.perf_counter()
-            subprocess.run([qxc, "-o", os.path.join(work, "gen-qxc"), bas], check=True)
-            samples["qxc"].append(time.perf_counter() - start)
-            start = time.perf_counter()
-            subprocess.run(["gcc", "-O0", "-o", os.path.join(work, "gen-gcc"), c], check=True)
-            samples["gcc"].append(time.perf_counter() - start)
-            start = time.perf_counter()
-            subprocess.run([qxc, "--check", bas], check=True)
-            samples["front"].append(time.perf_counter() - start)
+            samples["qxc"].append(cpu_seconds([qxc, "-o", os.path.join(work, "gen-qxc"), bas], work))
+            samples["gcc"].append(cpu_seconds(["gcc", "-O0", "-o", os.path.join(work, "gen-gcc"), c], work))
+            samples["front"].append(cpu_seconds([qxc, "--check", bas], work))
         for key, values in samples.items():
             medians[key] = statistics.median(values)
         rows.append((lines, medians))
@@ -237,10 +235,43 @@ def examples_compile_time(qxc, work):
         path = os.path.join(examples, name, f"{name}.bas")
         if os.path.isfile(path) and not os.path.exists(os.path.join(examples, name, f"{name}.cpp")):
             sources.append((name, path))
-    start = time.perf_counter()
-    for name, path in sources:
-        subprocess.run([qxc, "-o", os.path.join(work, f"example-{name}"), path], check=True)
-    return len(sources), time.perf_counter() - start
+    seconds = sum(cpu_seconds([qxc, "-o", os.path.join(work, f"example-{name}"), path], work)
+                  for name, path in sources)
+    return len(sources), seconds
+
+
+INTERPRETERS = ("yabasic", "bwbasic")
+MUST_MATCH_GCC_O0 = ("loop", "sieve", "fib")
+
+
+def goals(rows, compile_rows, timeout):
+    """Each goal with the figure that decides it."""
+    lines = ["", "## Goals", ""]
+    for name, _, labels, medians, timed_out, _ in rows:
+        if "qxc" not in medians:
+            lines.append(f"- {name}: no qxc figure")
+            continue
+        qxc = medians["qxc"]
+        # An interpreter stopped at the time limit is at least that slow.
+        interpreters = [medians[l] if l in medians else timeout
+                        for l in INTERPRETERS if l in labels and (l in medians or l in timed_out)]
+        if interpreters:
+            fastest = min(interpreters)
+            verdict = "met" if fastest / qxc >= 20 else "NOT met"
+            lines.append(f"- {name}: {fastest / qxc:.1f} times faster than the fastest interpreter (goal 20): {verdict}")
+        if name in MUST_MATCH_GCC_O0 and "gcc -O0" in medians:
+            gcc = medians["gcc -O0"]
+            verdict = "met" if qxc <= gcc else "NOT met"
+            lines.append(f"- {name}: qxc {qxc:.3f} s against gcc -O0 {gcc:.3f} s (goal: no slower): {verdict}")
+    if compile_rows:
+        lines_count, m = compile_rows[-1]
+        verdict = "met" if m["gcc"] / m["qxc"] >= 5 else "NOT met"
+        lines.append(f"- compile and link of {lines_count} lines: {m['gcc'] / m['qxc']:.1f} times faster than gcc -O0 "
+                     f"(goal 5): {verdict}")
+        rate = lines_count / m["front"]
+        verdict = "met" if rate >= 1_000_000 else "NOT met"
+        lines.append(f"- front end: {rate:,.0f} lines/s on {lines_count} lines (goal 1,000,000): {verdict}")
+    return lines
 
 
 def write_results(path, rows, compile_rows, examples, runs, timeout):
@@ -252,7 +283,8 @@ def write_results(path, rows, compile_rows, examples, runs, timeout):
     others = [p for p in peers if p != "qxc"]
     out = ["# Benchmark results", "",
            f"Produced by `benchmarks/run.sh` on {time.strftime('%Y-%m-%d')}: {machine_description()}.",
-           f"Median wall-clock seconds of {runs} interleaved runs each (a run longer than {timeout:.0f} s is stopped and "
+           f"Load average when it began: {LOAD_AT_START}. "
+           f"Median CPU seconds (user + system, children included) of {runs} interleaved runs each (a run longer than {timeout:.0f} s is stopped and "
            "shown as a lower bound). A ratio is how many times faster the qxc program is than the peer's "
            "(above 1: qxc is faster).", "",
            "## Generated code", "",
@@ -269,6 +301,7 @@ def write_results(path, rows, compile_rows, examples, runs, timeout):
         for lines, m in compile_rows:
             out.append(f"| {lines} lines | {m['qxc']:.3f} | {m['gcc']:.3f} | {m['gcc'] / m['qxc']:.1f} | "
                        f"{m['front']:.3f} | {lines / m['front']:,.0f} |")
+    out += goals(rows, compile_rows, timeout)
     if examples:
         count, seconds = examples
         out += ["", f"All {count} example programs compiled and linked by qxc one after the other: {seconds:.2f} s."]
