@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "emitter.h"
+#include "huge_pages.h"
 #include "names.h"
 
 namespace qxc {
@@ -56,6 +57,7 @@ std::string Emitter::run() {
     // Room for the whole assembly up front: a long program's code is many
     // megabytes, and growing one buffer by copies costs more than writing it.
     code_.reserve(source_.text().size() * 16 + 65536);
+    advise_huge_pages(code_.data(), code_.capacity());
     code_ += "# Compiled by qxc from ";
     code_ += source_.name();
     code_ += '\n';

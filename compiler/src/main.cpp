@@ -48,10 +48,18 @@ bool read_file(const std::string& path, std::string& text) {
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
+    // Read straight into a string of the file's size: a long program is
+    // megabytes, and copies of it cost as much as checking it.
+    text.resize(static_cast<size_t>(st.st_size));
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (in) {
+        // A file with no size of its own (or one still growing): the rest.
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        text += rest.str();
+    }
+    return !in.bad();
 }
 
 std::string default_output(const std::string& input, bool assembly) {

@@ -1,13 +1,29 @@
 #include "node_pool.h"
 
+#include <cstdlib>
+#include <new>
+
+#include "huge_pages.h"
+
 namespace qxc {
 
 namespace {
 
-// Bytes per block: a few thousand nodes.
-constexpr size_t kBlockSize = 256 * 1024;
+// Bytes per block: ten thousand nodes, on one huge page.
+constexpr size_t kBlockSize = kHugePage;
+
+void* new_block() {
+    void* block = std::aligned_alloc(kBlockSize, kBlockSize);
+    if (!block) throw std::bad_alloc();
+    advise_huge_pages(block, kBlockSize);
+    return block;
+}
 
 }  // namespace
+
+NodePool::~NodePool() {
+    for (void* block : blocks_) std::free(block);
+}
 
 NodePool::NodePool(size_t slot_size)
     : slot_size_((slot_size + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t)) {}
@@ -32,10 +48,9 @@ void* NodePool::allocate() {
         return slot;
     }
     if (next_ == end_) {
-        size_t slots = kBlockSize / slot_size_;
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(slots * slot_size_));
-        next_ = blocks_.back().get();
-        end_ = next_ + slots * slot_size_;
+        blocks_.push_back(new_block());
+        next_ = static_cast<char*>(blocks_.back());
+        end_ = next_ + kBlockSize / slot_size_ * slot_size_;
     }
     void* slot = next_;
     next_ += slot_size_;

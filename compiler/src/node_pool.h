@@ -7,7 +7,6 @@
 #define QXC_NODE_POOL_H
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 namespace qxc {
@@ -15,6 +14,7 @@ namespace qxc {
 class NodePool {
 public:
     explicit NodePool(size_t slot_size);
+    ~NodePool();
     NodePool(const NodePool&) = delete;
     NodePool& operator=(const NodePool&) = delete;
 
@@ -29,7 +29,7 @@ private:
     FreeSlot* free_ = nullptr;       // released slots, reused first
     char* next_ = nullptr;           // the unused rest of the newest block
     char* end_ = nullptr;
-    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::vector<void*> blocks_;
 };
 
 // The pool for nodes of type T, one per thread.
