@@ -246,6 +246,36 @@ void Emitter::for_statement(const Stmt& s) {
     for_counted(s);
 }
 
+// A loop whose whole body is `v = v + e` or `v = v - e` on an EXTENDED
+// variable, where e calls nothing and does not read v: v can stay on the
+// x87 stack from the first pass to the last. Every store of an EXTENDED is
+// exact, so the value is the same as storing and reloading it each pass.
+const Stmt* Emitter::held_accumulation(const Stmt& loop) const {
+    if (loop.body.size() != 1) return nullptr;
+    const Stmt& s = *loop.body[0];
+    if (s.kind != StmtKind::Assign || s.args[0]->kind != ExprKind::Name) return nullptr;
+    const Variable* v = s.args[0]->variable;
+    if (!v || v->type != Type::Extended || v->by_reference || v->is_constant) return nullptr;
+    const Expr& value = *s.args[1];
+    if (value.kind != ExprKind::Binary || (value.op != TokenKind::Plus && value.op != TokenKind::Minus)) return nullptr;
+    if (value.args[0]->kind != ExprKind::Name || value.args[0]->variable != v) return nullptr;
+    const Expr& step = *value.args[1];
+    if (mentions(step, *v) || x87_need(step) + 1 > 8) return nullptr;  // x87_need is large for a call
+    return &s;
+}
+
+// The body of a held accumulation: v waits in st(0) and ends there again.
+void Emitter::accumulate_held(const Stmt& s) {
+    comment_source_line(s.where);
+    const Expr& value = *s.args[1];
+    ++x87_held_;
+    number(*value.args[1]);
+    --x87_held_;
+    emit("fxch");
+    emit(value.op == TokenKind::Plus ? "fadd %st(1), %st" : "fsub %st(1), %st");
+    emit("fstp %st(1)");
+}
+
 // Integer index, default step: the index and a hidden down-counter of
 // limit - start, both in memory; each pass adds 1 to one and takes 1 from
 // the other. The limit is not looked at again.
@@ -273,12 +303,19 @@ void Emitter::for_counted(const Stmt& s) {
     emit("jl " + end);
     emit("subq %rcx, %rax");
     emit("movl %eax, " + counter_at);
+    const Stmt* held = held_accumulation(s);
+    if (held) emit("fldt " + address(*held->args[0]->variable));
     label(body);
-    block(s.body);
+    if (held) {
+        accumulate_held(*held);
+    } else {
+        block(s.body);
+    }
     IntegerWidth w = width_of(index.type);
     emit(std::string("add") + w.suffix + " $1, " + address(index));
     emit("subl $1, " + counter_at);
     emit("jnc " + body);
+    if (held) emit("fstpt " + address(*held->args[0]->variable));
     label(end);
 }
 

@@ -71,6 +71,8 @@ private:
     void do_statement(const Stmt& s);
     void for_statement(const Stmt& s);
     void for_counted(const Stmt& s);
+    const Stmt* held_accumulation(const Stmt& loop) const;
+    void accumulate_held(const Stmt& s);
     struct LoopRecord {
         std::string body, test, end, limit_at, step_at;
         int32_t record;
