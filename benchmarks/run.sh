@@ -2,7 +2,8 @@
 # Builds qxc and the runtime (release), then runs every benchmark with qxc
 # and with the peers (gcc -O0 and -O2, yabasic, bwbasic; install them with
 # apt-get install gcc yabasic bwbasic) and writes benchmarks/RESULTS.md.
-# Arguments after the first are passed on: --runs N, --timeout S, --only a,b
+# Its arguments go to run.py: --runs N, --timeout S, --only a,b; BUILD_DIR
+# picks the build directory (default build/).
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
