@@ -282,14 +282,10 @@ void Emitter::assign_element(const Stmt& s) {
             integer_exact(value);
         } else {
             integer_exact(value);
-            emit("pushq %rax");
-            emit("subq $8, %rsp");
-            depth_ += 16;
+            push_rax();
             element_address(target);
             emit("movq %rax, %rcx");
-            emit("addq $8, %rsp");
-            emit("popq %rax");
-            depth_ -= 16;
+            pop_rax();
         }
         store_integer_at(type, "(%rcx)");
         return;

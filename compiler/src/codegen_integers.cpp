@@ -174,11 +174,20 @@ void Emitter::integer_exact(const Expr& e) {
 // Left into %rax and right into %rcx; left waits on the stack meanwhile.
 void Emitter::integer_pair(const Expr& left, const Expr& right) {
     integer_exact(left);
+    push_rax();
+    integer_exact(right);
+    emit("movq %rax, %rcx");
+    pop_rax();
+}
+
+// %rax waits in a 16-byte slot of its own, so calls stay aligned.
+void Emitter::push_rax() {
     emit("pushq %rax");
     emit("subq $8, %rsp");
     depth_ += 16;
-    integer_exact(right);
-    emit("movq %rax, %rcx");
+}
+
+void Emitter::pop_rax() {
     emit("addq $8, %rsp");
     emit("popq %rax");
     depth_ -= 16;

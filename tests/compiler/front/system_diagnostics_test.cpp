@@ -6,25 +6,16 @@
 
 #include <string>
 
-#include "compile.h"
+#include "located_error_case.h"
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* source;
-    const char* place;    // file:line:col of the error
-    const char* message;  // a part of the message
-};
+using Case = qxc_test::LocatedErrorCase;
 
 class SystemDiagnostics : public testing::TestWithParam<Case> {};
 
 TEST_P(SystemDiagnostics, ReportedAtThePlace) {
-    const Case& c = GetParam();
-    qxc::CompileResult r = qxc::compile_source("test.bas", c.source);
-    ASSERT_FALSE(r.ok);
-    EXPECT_NE(r.diagnostics.find(std::string(c.place) + ": error: "), std::string::npos) << r.diagnostics;
-    EXPECT_NE(r.diagnostics.find(c.message), std::string::npos) << r.diagnostics;
+    qxc_test::expect_located_error(GetParam());
 }
 
 const Case kCases[] = {
@@ -71,6 +62,6 @@ const Case kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Compiler, SystemDiagnostics, testing::ValuesIn(kCases),
-                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         qxc_test::located_error_case_name);
 
 }  // namespace

@@ -3,7 +3,7 @@
 // bounds check that OPTION BOUNDCHECK ON adds.
 #include <gtest/gtest.h>
 
-#include "program_runner.h"
+#include "program_case.h"
 
 namespace {
 
@@ -18,10 +18,7 @@ class ArrayPrograms : public testing::TestWithParam<Case> {};
 
 TEST_P(ArrayPrograms, PrintExactly) {
     const Case& c = GetParam();
-    qxc_test::RunResult r = qxc_test::compile_and_run(c.source);
-    ASSERT_TRUE(r.compiled) << r.diagnostics;
-    EXPECT_EQ(r.output, c.output);
-    EXPECT_EQ(r.status, c.status);
+    qxc_test::expect_program_output(c.source, "", c.output, c.status);
 }
 
 const Case kCases[] = {

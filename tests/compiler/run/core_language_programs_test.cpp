@@ -14,10 +14,7 @@ class CoreLanguage : public testing::TestWithParam<Case> {};
 
 TEST_P(CoreLanguage, PrintsExactly) {
     const Case& c = GetParam();
-    qxc_test::RunResult r = qxc_test::compile_and_run(c.source, c.input);
-    ASSERT_TRUE(r.compiled) << r.diagnostics;
-    EXPECT_EQ(r.output, c.output);
-    EXPECT_EQ(r.status, c.status);
+    qxc_test::expect_program_output(c.source, c.input, c.output, c.status);
 }
 
 const Case kCases[] = {

@@ -2,7 +2,7 @@
 // output bytes and exit status out.
 #include <gtest/gtest.h>
 
-#include "program_runner.h"
+#include "program_case.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ class CorePrograms : public testing::TestWithParam<Case> {};
 
 TEST_P(CorePrograms, PrintExactly) {
     const Case& c = GetParam();
-    qxc_test::RunResult r = qxc_test::compile_and_run(c.source);
-    ASSERT_TRUE(r.compiled) << r.diagnostics;
-    EXPECT_EQ(r.output, c.output);
-    EXPECT_EQ(r.status, c.status);
+    qxc_test::expect_program_output(c.source, "", c.output, c.status);
 }
 
 const Case kCases[] = {

@@ -3,7 +3,7 @@
 // RESTORE to the start and to labels.
 #include <gtest/gtest.h>
 
-#include "program_runner.h"
+#include "program_case.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ class DataPrograms : public testing::TestWithParam<Case> {};
 
 TEST_P(DataPrograms, PrintExactly) {
     const Case& c = GetParam();
-    qxc_test::RunResult r = qxc_test::compile_and_run(c.source);
-    ASSERT_TRUE(r.compiled) << r.diagnostics;
-    EXPECT_EQ(r.output, c.output);
-    EXPECT_EQ(r.status, 0);
+    qxc_test::expect_program_output(c.source, "", c.output, 0);
 }
 
 const Case kCases[] = {

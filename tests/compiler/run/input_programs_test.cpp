@@ -2,7 +2,7 @@
 // standard input a pipe that holds the given bytes.
 #include <gtest/gtest.h>
 
-#include "program_runner.h"
+#include "program_case.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ class InputPrograms : public testing::TestWithParam<Case> {};
 
 TEST_P(InputPrograms, PrintExactly) {
     const Case& c = GetParam();
-    qxc_test::RunResult r = qxc_test::compile_and_run(c.source, c.input);
-    ASSERT_TRUE(r.compiled) << r.diagnostics;
-    EXPECT_EQ(r.output, c.output);
-    EXPECT_EQ(r.status, 0);
+    qxc_test::expect_program_output(c.source, c.input, c.output, 0);
 }
 
 const Case kCases[] = {

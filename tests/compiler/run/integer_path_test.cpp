@@ -4,7 +4,7 @@
 // products near the 64-bit limit, division and remainder signs.
 #include <gtest/gtest.h>
 
-#include "program_runner.h"
+#include "program_case.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ struct Case {
 class IntegerPath : public testing::TestWithParam<Case> {};
 
 TEST_P(IntegerPath, GivesTheExtendedPrecisionResult) {
-    qxc_test::RunResult r = qxc_test::compile_and_run(GetParam().source);
-    ASSERT_TRUE(r.compiled) << r.diagnostics;
-    EXPECT_EQ(r.output, GetParam().output);
-    EXPECT_EQ(r.status, 0);
+    qxc_test::expect_program_output(GetParam().source, "", GetParam().output, 0);
 }
 
 const Case kCases[] = {

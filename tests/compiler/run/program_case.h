@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "program_runner.h"
+
 namespace qxc_test {
 
 struct ProgramCase {
@@ -19,6 +21,15 @@ struct ProgramCase {
 
 inline std::string program_case_name(const testing::TestParamInfo<ProgramCase>& info) {
     return info.param.name;
+}
+
+// Compiles and runs a program and checks its whole output and exit status.
+inline void expect_program_output(const std::string& source, const std::string& input, const std::string& output,
+                                  int status) {
+    RunResult r = compile_and_run(source, input);
+    ASSERT_TRUE(r.compiled) << r.diagnostics;
+    EXPECT_EQ(r.output, output);
+    EXPECT_EQ(r.status, status);
 }
 
 }  // namespace qxc_test

@@ -2,7 +2,7 @@
 // fixed-length string fields, whole-record copies and SIZEOF.
 #include <gtest/gtest.h>
 
-#include "program_runner.h"
+#include "program_case.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ class RecordPrograms : public testing::TestWithParam<Case> {};
 
 TEST_P(RecordPrograms, PrintExactly) {
     const Case& c = GetParam();
-    qxc_test::RunResult r = qxc_test::compile_and_run(c.source, c.input);
-    ASSERT_TRUE(r.compiled) << r.diagnostics;
-    EXPECT_EQ(r.output, c.output);
-    EXPECT_EQ(r.status, 0);
+    qxc_test::expect_program_output(c.source, c.input, c.output, 0);
 }
 
 // The record of the record example: 4 + 4 + 2 + 2 + 32 bytes.

@@ -2,7 +2,7 @@
 // as the plain concatenation it replaces.
 #include <gtest/gtest.h>
 
-#include "program_runner.h"
+#include "program_case.h"
 
 namespace {
 
@@ -15,10 +15,7 @@ struct Case {
 class StringAppend : public testing::TestWithParam<Case> {};
 
 TEST_P(StringAppend, PrintsWhatConcatenationWould) {
-    qxc_test::RunResult r = qxc_test::compile_and_run(GetParam().source);
-    ASSERT_TRUE(r.compiled) << r.diagnostics;
-    EXPECT_EQ(r.output, GetParam().output);
-    EXPECT_EQ(r.status, 0);
+    qxc_test::expect_program_output(GetParam().source, "", GetParam().output, 0);
 }
 
 const Case kCases[] = {

@@ -6,7 +6,7 @@
 // /tmp.
 #include <gtest/gtest.h>
 
-#include "program_runner.h"
+#include "program_case.h"
 
 namespace {
 
@@ -21,10 +21,7 @@ class SystemPrograms : public testing::TestWithParam<Case> {};
 
 TEST_P(SystemPrograms, PrintExactly) {
     const Case& c = GetParam();
-    qxc_test::RunResult r = qxc_test::compile_and_run(c.source, c.input);
-    ASSERT_TRUE(r.compiled) << r.diagnostics;
-    EXPECT_EQ(r.output, c.output);
-    EXPECT_EQ(r.status, 0);
+    qxc_test::expect_program_output(c.source, c.input, c.output, 0);
 }
 
 const Case kCases[] = {
