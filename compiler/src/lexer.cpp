@@ -185,6 +185,7 @@ private:
     // ENDIF, ENDSUB, ENDFUNCTION: reported, then read as the two words, so
     // the block they close is closed.
     bool glued_closer(Location at, std::string_view lower) {
+        if (lower.size() < 5 || lower[0] != 'e' || lower[1] != 'n' || lower[2] != 'd') return false;
         TokenKind second;
         const char* words;
         if (lower == "endif") second = TokenKind::KwIf, words = "END IF";
@@ -380,7 +381,7 @@ TokenStream::TokenStream(const std::vector<Token>& tokens) : made_(&tokens) {}
 
 TokenStream::~TokenStream() = default;
 
-const Token& TokenStream::operator[](size_t index) {
+const Token& TokenStream::fetch(size_t index) {
     if (made_) return index < made_->size() ? (*made_)[index] : made_->empty() ? end_of_file_token() : made_->back();
     while (index >= first_ + window_.size() && lexer_->more()) {
     }

@@ -34,7 +34,10 @@ public:
     TokenStream& operator=(const TokenStream&) = delete;
     ~TokenStream();
 
-    const Token& operator[](size_t index);
+    const Token& operator[](size_t index) {
+        size_t at = index - first_;  // wraps round below first_, to the slow path
+        return at < window_.size() ? window_[at] : fetch(index);
+    }
     // The tokens before index will not be asked for again.
     void release_before(size_t index);
     // A second stream over the same text from its start, which reports
@@ -42,6 +45,8 @@ public:
     std::unique_ptr<TokenStream> from_the_start() const;
 
 private:
+    const Token& fetch(size_t index);  // lexes on up to index
+
     const std::vector<Token>* made_ = nullptr;
     const SourceFile* source_ = nullptr;
     std::unique_ptr<Diagnostics> quiet_;

@@ -1,7 +1,9 @@
 // Compile speed of qxc's stages on generated straight-line programs (the
 // same program benchmarks/run.py times against gcc): lines per second of
 // the lexer alone, of the whole front end (lexer, parser, checker), and of
-// the front end with the code generator.
+// the front end with the code generator. Run in one process, the later
+// rounds reuse the memory of the first; qxc itself gets fresh memory, so
+// benchmarks/run.py's timing of `qxc --check` is the figure a user sees.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -45,11 +47,14 @@ void report_lines(benchmark::State& state, int lines) {
 void BM_Lexer(benchmark::State& state) {
     int lines = static_cast<int>(state.range(0));
     const std::string& text = program(lines);
+    qxc::SourceFile source("g.bas", text);
     for (auto _ : state) {
-        qxc::SourceFile source("g.bas", text);
+        // As the parser reads them: asked for in order, let go of behind.
         qxc::Diagnostics diagnostics(source);
-        std::vector<qxc::Token> tokens = qxc::tokenize(source, diagnostics);
-        benchmark::DoNotOptimize(tokens.data());
+        qxc::TokenStream tokens(source, diagnostics);
+        size_t i = 0;
+        while (tokens[i].kind != qxc::TokenKind::EndOfFile) tokens.release_before(i++);
+        benchmark::DoNotOptimize(i);
     }
     report_lines(state, lines);
 }
