@@ -63,11 +63,11 @@ TokenKind keyword_kind(std::string_view lower) {
 
 }  // namespace
 
-// Makes the tokens a few at a time, at the back of a queue the token
-// stream reads from the front.
+// Makes the tokens a few at a time, at the back of the chunks the token
+// stream reads.
 class Lexer {
 public:
-    Lexer(const SourceFile& source, Diagnostics& diagnostics, std::deque<Token>& tokens)
+    Lexer(const SourceFile& source, Diagnostics& diagnostics, TokenChunks& tokens)
         : text_(source.text()), diagnostics_(diagnostics), tokens_(tokens) {}
 
     // Adds at least one token; false once the EndOfFile token is out.
@@ -86,16 +86,15 @@ private:
     Location here() const { return Location{line_, static_cast<uint32_t>(pos_ - line_start_ + 1), static_cast<uint32_t>(pos_)}; }
 
     Token& add(TokenKind kind, Location where, size_t length) {
-        Token t;
+        Token& t = tokens_.push();
         t.kind = kind;
         t.where = where;
         t.length = static_cast<uint32_t>(length);
         t.text = text_.substr(where.offset, length);
-        tokens_.push_back(t);
         ++made_;
         last_kind_ = kind;
         last_line_ = where.line;
-        return tokens_.back();
+        return t;
     }
 
     void new_line() {
@@ -355,7 +354,7 @@ private:
 
     std::string_view text_;
     Diagnostics& diagnostics_;
-    std::deque<Token>& tokens_;
+    TokenChunks& tokens_;
     size_t made_ = 0;  // tokens added so far
     TokenKind last_kind_ = TokenKind::EndOfFile;
     uint32_t last_line_ = 0;
@@ -381,20 +380,31 @@ TokenStream::TokenStream(const std::vector<Token>& tokens) : made_(&tokens) {}
 
 TokenStream::~TokenStream() = default;
 
+Token& TokenChunks::push() {
+    if ((size_ & (kChunk - 1)) == 0) chunks_.push_back(spare_ ? std::move(spare_) : std::make_unique<Token[]>(kChunk));
+    Token& t = (*this)[size_++];
+    t = Token{};
+    return t;
+}
+
+void TokenChunks::release_before(size_t index) {
+    while (chunks_.size() > 1 && ((first_chunk_ + 1) << kChunkBits) <= index) {
+        spare_ = std::move(chunks_.front());
+        chunks_.pop_front();
+        ++first_chunk_;
+    }
+}
+
 const Token& TokenStream::fetch(size_t index) {
     if (made_) return index < made_->size() ? (*made_)[index] : made_->empty() ? end_of_file_token() : made_->back();
-    while (index >= first_ + window_.size() && lexer_->more()) {
+    while (index >= window_.size() && lexer_->more()) {
     }
     // Past the end: the lexer has made EndOfFile, the last token.
-    return index < first_ + window_.size() ? window_[index - first_] : window_.back();
+    return window_[index < window_.size() ? index : window_.size() - 1];
 }
 
 void TokenStream::release_before(size_t index) {
-    if (made_) return;
-    while (first_ < index && window_.size() > 1) {
-        window_.pop_front();
-        ++first_;
-    }
+    if (!made_) window_.release_before(index);
 }
 
 std::unique_ptr<TokenStream> TokenStream::from_the_start() const {
@@ -406,11 +416,14 @@ TokenStream::TokenStream(const SourceFile& source, std::unique_ptr<Diagnostics> 
     : source_(&source), quiet_(std::move(quiet)), lexer_(std::make_unique<Lexer>(source, *quiet_, window_)) {}
 
 std::vector<Token> tokenize(const SourceFile& source, Diagnostics& diagnostics) {
-    std::deque<Token> tokens;
+    TokenChunks tokens;
     Lexer lexer(source, diagnostics, tokens);
     while (lexer.more()) {
     }
-    return std::vector<Token>(tokens.begin(), tokens.end());
+    std::vector<Token> out;
+    out.reserve(tokens.size());
+    for (size_t i = 0; i < tokens.size(); ++i) out.push_back(tokens[i]);
+    return out;
 }
 
 long double float_value(const Token& t) {

@@ -19,6 +19,29 @@ std::vector<Token> tokenize(const SourceFile& source, Diagnostics& diagnostics);
 
 class Lexer;
 
+// Tokens in chunks that never move, so a token the parser holds stays where
+// it is while more are made; whole chunks are let go of from the front.
+class TokenChunks {
+public:
+    Token& push();  // a new token at the back
+    size_t size() const { return size_; }
+    // Whether the token at index is made and not let go of.
+    bool holds(size_t index) const { return index - first() < size_ - first(); }
+    Token& operator[](size_t index) { return chunks_[(index >> kChunkBits) - first_chunk_][index & (kChunk - 1)]; }
+    // Lets go of the chunks wholly before index; the newest always stays.
+    void release_before(size_t index);
+
+private:
+    static constexpr size_t kChunkBits = 9;
+    static constexpr size_t kChunk = size_t{1} << kChunkBits;
+    size_t first() const { return first_chunk_ << kChunkBits; }
+
+    std::deque<std::unique_ptr<Token[]>> chunks_;
+    std::unique_ptr<Token[]> spare_;  // the last chunk let go of, for the next one
+    size_t first_chunk_ = 0;
+    size_t size_ = 0;
+};
+
 // The tokens as the parser asks for them, by their index from the start of
 // the file; past the end it is always the EndOfFile token. The lexer runs
 // only as far as asked, and the parser releases the tokens of statements it
@@ -34,10 +57,7 @@ public:
     TokenStream& operator=(const TokenStream&) = delete;
     ~TokenStream();
 
-    const Token& operator[](size_t index) {
-        size_t at = index - first_;  // wraps round below first_, to the slow path
-        return at < window_.size() ? window_[at] : fetch(index);
-    }
+    const Token& operator[](size_t index) { return window_.holds(index) ? window_[index] : fetch(index); }
     // The tokens before index will not be asked for again.
     void release_before(size_t index);
     // A second stream over the same text from its start, which reports
@@ -50,8 +70,7 @@ private:
     const std::vector<Token>* made_ = nullptr;
     const SourceFile* source_ = nullptr;
     std::unique_ptr<Diagnostics> quiet_;
-    std::deque<Token> window_;  // the tokens from first_ on
-    size_t first_ = 0;
+    TokenChunks window_;
     std::unique_ptr<Lexer> lexer_;  // after window_, which it fills
 };
 
