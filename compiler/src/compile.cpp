@@ -1,5 +1,7 @@
 #include "compile.h"
 
+#include <memory>
+
 #include "checker.h"
 #include "diagnostics.h"
 #include "lexer.h"
@@ -8,6 +10,18 @@
 namespace qxc {
 
 namespace {
+
+bool keep_tree = false;
+// The tree left standing, where a leak checker still finds it.
+Program* kept_tree = nullptr;
+
+// The program's tree, or the tree left standing for the exit.
+struct TreeHolder {
+    std::unique_ptr<Program> program = std::make_unique<Program>();
+    ~TreeHolder() {
+        if (keep_tree) kept_tree = program.release();
+    }
+};
 
 // Runs the front end; the program is left checked for the code generator.
 bool front_end(const SourceFile& source, Program& program, CompileResult& result) {
@@ -24,20 +38,22 @@ bool front_end(const SourceFile& source, Program& program, CompileResult& result
 
 CompileResult check_source(const std::string& file_name, const std::string& text) {
     SourceFile source(file_name, text);
-    Program program;
+    TreeHolder tree;
     CompileResult result;
-    result.ok = front_end(source, program, result);
+    result.ok = front_end(source, *tree.program, result);
     return result;
 }
 
 CompileResult compile_source(const std::string& file_name, const std::string& text, const CodegenOptions& options) {
     SourceFile source(file_name, text);
-    Program program;
+    TreeHolder tree;
     CompileResult result;
-    if (!front_end(source, program, result)) return result;
-    result.assembly = generate_assembly(program, source, options);
+    if (!front_end(source, *tree.program, result)) return result;
+    result.assembly = generate_assembly(*tree.program, source, options);
     result.ok = true;
     return result;
 }
+
+void keep_syntax_tree_at_exit() { keep_tree = true; }
 
 }  // namespace qxc

@@ -21,6 +21,11 @@ CompileResult compile_source(const std::string& file_name, const std::string& te
 // Only the front end: tokens, syntax tree and checks, no assembly.
 CompileResult check_source(const std::string& file_name, const std::string& text);
 
+// For a process that compiles once and exits: the syntax tree is left
+// standing rather than taken apart node by node, which for a long program
+// costs a tenth of checking it, for memory the exit gives back anyway.
+void keep_syntax_tree_at_exit();
+
 }  // namespace qxc
 
 #endif

@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
         codegen.debug_path = full;
         std::free(full);
     }
+    qxc::keep_syntax_tree_at_exit();
     qxc::CompileResult result = options.check_only ? qxc::check_source(options.input, text)
                                                    : qxc::compile_source(options.input, text, codegen);
     if (!result.ok) {

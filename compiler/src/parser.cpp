@@ -441,6 +441,7 @@ private:
         ExprPtr target = postfix(primary_name());
         s->length = target->length;
         expect(TokenKind::Equal, "'=' in the assignment");
+        s->args.reserve(2);
         s->args.push_back(std::move(target));
         s->args.push_back(expression());
         return s;
@@ -1064,6 +1065,7 @@ private:
         e->op = op;
         e->where = t.where;
         e->length = t.length;
+        e->args.reserve(2);
         e->args.push_back(std::move(left));
         e->args.push_back(std::move(right));
         return e;
