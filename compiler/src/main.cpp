@@ -4,6 +4,7 @@
 //   qxc -S prog.bas         writes the assembly prog.s instead
 //   qxc -g prog.bas         adds BASIC line information for debuggers
 //   qxc run prog.bas [args] compiles to a temporary file and runs it
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "compile.h"
+#include "huge_pages.h"
 #include "toolchain.h"
 
 namespace {
@@ -37,6 +39,21 @@ struct Options {
     bool run = false;
     std::vector<std::string> run_arguments;
 };
+
+// A long program's front end makes hundreds of thousands of small blocks.
+// The heap grows in large steps that stay when freed, on huge pages where
+// the system has them: the first touch of each small page costs more than
+// the work done on it.
+void prepare_heap() {
+    constexpr size_t kStep = 64 << 20;
+    mallopt(M_TOP_PAD, kStep);
+    mallopt(M_TRIM_THRESHOLD, kStep);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // large blocks from the heap too
+    void* first = std::malloc(1 << 20);  // makes the heap grow by a step now
+    if (!first) return;
+    qxc::advise_huge_pages(first, kStep);
+    std::free(first);
+}
 
 int usage_error(const std::string& message) {
     std::fprintf(stderr, "qxc: %s\n%s", message.c_str(), kUsage);
@@ -109,6 +126,7 @@ int parse_options(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    prepare_heap();
     Options options;
     if (int status = parse_options(argc, argv, options)) return status < 0 ? 0 : status;
 
