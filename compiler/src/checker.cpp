@@ -525,7 +525,8 @@ private:
         Expr& count = *s.args[1];
         if (count.type == Type::String) {
             diagnostics_.error(count.where, "the count of m.Write must be a number, not a string", count.length);
-        } else if (count.is_constant && !is_string) {
+        } else if (count.is_constant && !is_string && source.variable) {
+            // (A source already reported as unknown has no variable to size.)
             uint32_t size = storage_size(source.variable->type);
             if (count.constant < 0 || count.constant > size) {
                 diagnostics_.error(count.where, "'" + source.variable->name + "' has " + std::to_string(size) +

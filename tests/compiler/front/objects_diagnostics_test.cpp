@@ -49,6 +49,7 @@ const Case kMemory[] = {
     {"write_count_beyond_the_variable", "DIM m AS MEMORY, x AS INTEGER\nm.Write x, 5\n", "2:12: error: 'x' has 4 bytes; m.Write can write 0 to 4 of them"},
     {"write_count_a_string", "DIM m AS MEMORY, x AS INTEGER\nm.Write x, \"2\"\n", "2:12: error: the count of m.Write must be a number, not a string"},
     {"write_without_arguments", "DIM m AS MEMORY\nm.Write\n", "2:1: error: m.Write variable [, count] takes 1 or 2 arguments, not 0"},
+    {"write_of_an_undeclared_name_with_a_count", "DIM m AS MEMORY\nm.Write nosuch, 2\n", "2:9: error: 'nosuch' is not declared; declare it with DIM nosuch AS INTEGER (or another type)"},
     {"read_without_size", "DIM m AS MEMORY\nPRINT m.Read\n", "2:7: error: m.Read(size) takes 1 argument, not 0"},
     {"read_size_a_string", "DIM m AS MEMORY\nPRINT m.Read(\"4\")\n", "2:14: error: the size of m.Read(size) must be a number, not a string"},
     {"clear_used_as_a_value", "DIM m AS MEMORY, x AS INTEGER\nx = m.Clear\n", "2:5: error: m.Clear is a statement and gives no value"},
