@@ -43,7 +43,9 @@ struct Options {
 // A long program's front end makes hundreds of thousands of small blocks.
 // The heap grows in large steps that stay when freed, on huge pages where
 // the system has them: the first touch of each small page costs more than
-// the work done on it.
+// the work done on it. (A short program needs none of it.)
+constexpr size_t kLongSource = 1 << 20;
+
 void prepare_heap() {
     constexpr size_t kStep = 64 << 20;
     mallopt(M_TOP_PAD, kStep);
@@ -126,7 +128,6 @@ int parse_options(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    prepare_heap();
     Options options;
     if (int status = parse_options(argc, argv, options)) return status < 0 ? 0 : status;
 
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qxc: cannot read %s\n", options.input.c_str());
         return 1;
     }
+    if (text.size() >= kLongSource) prepare_heap();
     qxc::CodegenOptions codegen;
     codegen.debug_lines = options.debug;
     // The source lines are for a reader of the assembly; the assembler

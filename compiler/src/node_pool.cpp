@@ -9,13 +9,15 @@ namespace qxc {
 
 namespace {
 
-// Bytes per block: ten thousand nodes, on one huge page.
+// The first block is small, as most programs are; the later ones take ten
+// thousand nodes each, on one huge page.
+constexpr size_t kFirstBlockSize = 64 * 1024;
 constexpr size_t kBlockSize = kHugePage;
 
-void* new_block() {
-    void* block = std::aligned_alloc(kBlockSize, kBlockSize);
+void* new_block(size_t bytes) {
+    void* block = std::aligned_alloc(bytes, bytes);
     if (!block) throw std::bad_alloc();
-    advise_huge_pages(block, kBlockSize);
+    if (bytes >= kHugePage) advise_huge_pages(block, bytes);
     return block;
 }
 
@@ -48,9 +50,10 @@ void* NodePool::allocate() {
         return slot;
     }
     if (next_ == end_) {
-        blocks_.push_back(new_block());
+        size_t bytes = blocks_.empty() ? kFirstBlockSize : kBlockSize;
+        blocks_.push_back(new_block(bytes));
         next_ = static_cast<char*>(blocks_.back());
-        end_ = next_ + kBlockSize / slot_size_ * slot_size_;
+        end_ = next_ + bytes / slot_size_ * slot_size_;
     }
     void* slot = next_;
     next_ += slot_size_;
