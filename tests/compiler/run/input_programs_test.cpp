@@ -6,12 +6,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* source;
-    const char* input;
-    const char* output;
-};
+using Case = qxc_test::OutputCase;
 
 class InputPrograms : public testing::TestWithParam<Case> {};
 

@@ -19,6 +19,14 @@ struct ProgramCase {
     int status;
 };
 
+// A row whose program always ends with status 0.
+struct OutputCase {
+    const char* name;
+    const char* source;
+    const char* input;
+    const char* output;
+};
+
 inline std::string program_case_name(const testing::TestParamInfo<ProgramCase>& info) {
     return info.param.name;
 }

@@ -10,12 +10,7 @@
 
 namespace {
 
-struct Case {
-    const char* name;
-    const char* source;
-    const char* input;
-    const char* output;
-};
+using Case = qxc_test::OutputCase;
 
 class SystemPrograms : public testing::TestWithParam<Case> {};
 
