@@ -219,6 +219,8 @@ def compile_speed(qxc, runs, work):
         for _ in range(n):
             samples["qxc"].append(cpu_seconds([qxc, "-o", os.path.join(work, "gen-qxc"), bas], work))
             samples["gcc"].append(cpu_seconds(["gcc", "-O0", "-o", os.path.join(work, "gen-gcc"), c], work))
+        # The front end alone is quick at every size: always several runs.
+        for _ in range(runs):
             samples["front"].append(cpu_seconds([qxc, "--check", bas], work))
         for key, values in samples.items():
             medians[key] = statistics.median(values)
