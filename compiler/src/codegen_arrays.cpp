@@ -16,9 +16,6 @@ constexpr int kLower = 36;
 constexpr int kUpper = 56;
 constexpr int kStride = 76;
 
-// Offsets in the runtime's dynamic string record (a string element).
-constexpr int kStringLength = 12;
-
 // The subscript list: five 32-bit slots in one 16-byte-aligned area.
 constexpr int kSubscriptArea = 32;
 

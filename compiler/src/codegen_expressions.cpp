@@ -9,9 +9,6 @@
 namespace qxc {
 namespace {
 
-// Offsets in the runtime's dynamic string record.
-constexpr int kStringLength = 12;
-
 const char* cell = "qx_cell(%rip)";
 
 bool is_relation(TokenKind op) {

@@ -8,9 +8,6 @@
 namespace qxc {
 namespace {
 
-// Offsets in the runtime's dynamic string record.
-constexpr int kStringLength = 12;
-
 // The runtime's open modes.
 constexpr int kOpenReadOnly = 0;
 constexpr int kOpenCreate = 0xFFFF;

@@ -16,7 +16,6 @@ constexpr int kMemoryInitialSize = 59;
 // temporary it came from.
 constexpr int kVariantTag = 16;
 constexpr int kVariantText = 32;
-constexpr int kStringLength = 12;
 constexpr int kTextTag = 1;
 
 const MemoryMemberInfo& memory_member(const std::string& name) { return *find_memory_member(fold_case(name)); }

@@ -15,6 +15,9 @@
 
 namespace qxc {
 
+// The byte offset of the length in the runtime's dynamic string record.
+constexpr int kStringLength = 12;
+
 // Relation results come from the runtime compare as c = sign(right - left).
 // These are the jumps taken when a relation holds, and when it fails.
 struct RelationJumps {
