@@ -179,7 +179,6 @@ struct Variable {
     Storage storage = Storage::Global;
     bool by_reference = false;   // a BYREF parameter holds an address
     Procedure* owner = nullptr;  // a procedure's static, parameter or result
-    uint32_t index = 0;          // declaration order, for names in the assembly
     int32_t frame_offset = 0;    // a parameter's place relative to the frame pointer
     bool is_constant = false;    // CONST: a 64-bit float (or a string) known at compile time
     long double constant = 0;
@@ -226,8 +225,6 @@ struct Procedure {
     // Checked.
     std::vector<Variable*> parameter_variables;
     Variable* result = nullptr;
-    uint32_t index = 0;
-    uint32_t frame_size = 0;  // bytes below the frame pointer
 };
 
 struct Program {
@@ -238,7 +235,6 @@ struct Program {
     // Checked: every variable, in declaration order (globals and the
     // procedures' statics, parameters and results).
     std::vector<std::unique_ptr<Variable>> variables;
-    uint32_t main_frame_size = 0;
     // Every DATA statement's items in source order, joined by commas; and
     // whether READ or RESTORE needs the list.
     std::string data_text;

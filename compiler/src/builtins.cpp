@@ -1,6 +1,7 @@
 #include "builtins.h"
 
 #include "names.h"
+#include "runtime_layout.h"
 
 namespace qxc {
 namespace {
@@ -76,17 +77,17 @@ constexpr Builtin kBuiltins[] = {
     {"FPU.CONTROL", F::Function, Type::Dword, 0, {}, "fpu_control", {}, S::None, "FPU.control"},
     // The CONSOLE object: the keyboard event reader and its key and mouse records.
     {"CONSOLE.EVENT", F::Function, Type::Byte, 0, {}, "console_event", {}, S::None, "CONSOLE.Event"},
-    {"CONSOLE.KEYDOWN", F::Function, Type::Integer, 0, {}, "console_key_record", {}, S::FieldWord, "CONSOLE.KeyDown"},
-    {"CONSOLE.REPEATCOUNT", F::Function, Type::Integer, 0, {}, "console_key_record+4", {}, S::FieldWord, "CONSOLE.RepeatCount"},
-    {"CONSOLE.KEYCODE", F::Function, Type::Integer, 0, {}, "console_key_record+6", {}, S::FieldWord, "CONSOLE.KeyCode"},
-    {"CONSOLE.SCANCODE", F::Function, Type::Integer, 0, {}, "console_key_record+8", {}, S::FieldWord, "CONSOLE.ScanCode"},
-    {"CONSOLE.CHAR", F::Function, Type::Integer, 0, {}, "console_key_record+10", {}, S::FieldWord, "CONSOLE.Char"},
-    {"CONSOLE.CTRLKEYS", F::Function, Type::Integer, 0, {}, "console_key_record+12", {}, S::FieldDword, "CONSOLE.CtrlKeys"},
-    {"CONSOLE.MOUSEX", F::Function, Type::Integer, 0, {}, "console_mouse_record", {}, S::FieldWord, "CONSOLE.MouseX"},
-    {"CONSOLE.MOUSEY", F::Function, Type::Integer, 0, {}, "console_mouse_record+2", {}, S::FieldWord, "CONSOLE.MouseY"},
-    {"CONSOLE.BUTTONS", F::Function, Type::Integer, 0, {}, "console_mouse_record+4", {}, S::FieldDword, "CONSOLE.Buttons"},
-    {"CONSOLE.CTRLMOUSE", F::Function, Type::Integer, 0, {}, "console_mouse_record+8", {}, S::FieldDword, "CONSOLE.CtrlMouse"},
-    {"CONSOLE.EVENTFLAGS", F::Function, Type::Integer, 0, {}, "console_mouse_record+12", {}, S::FieldDword, "CONSOLE.EventFlags"},
+    {"CONSOLE.KEYDOWN", F::Function, Type::Integer, 0, {}, "console_key_record", {}, S::FieldWord, "CONSOLE.KeyDown", layout::kKeyPressed},
+    {"CONSOLE.REPEATCOUNT", F::Function, Type::Integer, 0, {}, "console_key_record", {}, S::FieldWord, "CONSOLE.RepeatCount", layout::kKeyRepeatCount},
+    {"CONSOLE.KEYCODE", F::Function, Type::Integer, 0, {}, "console_key_record", {}, S::FieldWord, "CONSOLE.KeyCode", layout::kKeyCode},
+    {"CONSOLE.SCANCODE", F::Function, Type::Integer, 0, {}, "console_key_record", {}, S::FieldWord, "CONSOLE.ScanCode", layout::kKeyScanCode},
+    {"CONSOLE.CHAR", F::Function, Type::Integer, 0, {}, "console_key_record", {}, S::FieldWord, "CONSOLE.Char", layout::kKeyChar},
+    {"CONSOLE.CTRLKEYS", F::Function, Type::Integer, 0, {}, "console_key_record", {}, S::FieldDword, "CONSOLE.CtrlKeys", layout::kKeyCtrlKeys},
+    {"CONSOLE.MOUSEX", F::Function, Type::Integer, 0, {}, "console_mouse_record", {}, S::FieldWord, "CONSOLE.MouseX", layout::kMouseX},
+    {"CONSOLE.MOUSEY", F::Function, Type::Integer, 0, {}, "console_mouse_record", {}, S::FieldWord, "CONSOLE.MouseY", layout::kMouseY},
+    {"CONSOLE.BUTTONS", F::Function, Type::Integer, 0, {}, "console_mouse_record", {}, S::FieldDword, "CONSOLE.Buttons", layout::kMouseButtons},
+    {"CONSOLE.CTRLMOUSE", F::Function, Type::Integer, 0, {}, "console_mouse_record", {}, S::FieldDword, "CONSOLE.CtrlMouse", layout::kMouseCtrlMouse},
+    {"CONSOLE.EVENTFLAGS", F::Function, Type::Integer, 0, {}, "console_mouse_record", {}, S::FieldDword, "CONSOLE.EventFlags", layout::kMouseEventFlags},
     {"CONSOLE.INPUTENDED", F::Function, Type::Integer, 0, {}, "console_input_ended", {}, S::None, "CONSOLE.InputEnded"},
     {"CONSOLE.WIDTH", F::Function, Type::Integer, 0, {}, "screen_width", {}, S::None, "CONSOLE.Width"},
     {"CONSOLE.HEIGHT", F::Function, Type::Integer, 0, {}, "screen_height", {}, S::None, "CONSOLE.Height"},

@@ -37,7 +37,7 @@ enum class Special : uint8_t {
     Space,   // SPACE$(n): n blanks
     Asc,     // ASC: the first byte, 0 for the empty text
     SizeOf,  // SIZEOF: a record's size, a constant
-    FieldWord,   // a 16-bit field of a runtime record: `runtime` is symbol+offset
+    FieldWord,   // a 16-bit field of a runtime record: `runtime` names the record
     FieldDword,  // a 32-bit field of a runtime record, the same way
     FpuLoad,     // FPU.load: the constant 1 by its own operation, other numbers as integers
     FpuPop,      // FPU.pop: into an EXTENDED directly, into other variables through a cell
@@ -57,6 +57,7 @@ struct Builtin {
     uint8_t call_order[4];   // argument i of the operation is source argument call_order[i]
     Special special;
     const char* usage;       // for messages: "LEFT$(text, count)"
+    int field_offset = 0;    // FieldWord, FieldDword: the field's offset in the record `runtime` names
 };
 
 // The built-in with this folded name and form, or null.

@@ -61,15 +61,12 @@ private:
         v->type = type;
         v->storage = storage;
         v->owner = owner;
-        v->index = static_cast<uint32_t>(program_.variables.size());
         program_.variables.push_back(std::move(v));
         return program_.variables.back().get();
     }
 
     void declare_procedures() {
-        uint32_t index = 0;
         for (auto& proc : program_.procedures) {
-            proc->index = index++;
             std::string key = fold_case(proc->name);
             if (is_builtin_name(key)) {
                 diagnostics_.error(proc->where, "'" + proc->name + "' is the name of a built-in; choose another name",
@@ -192,7 +189,6 @@ private:
     }
 
     // MEMORY objects and VARIANTs live only in declared variables.
-    static bool is_object_type(Type t) { return t == Type::Memory || t == Type::Variant; }
 
     // A VARIANT read is a number unless its context wants text; the context
     // settles it.
@@ -572,11 +568,6 @@ private:
             case TokenKind::LessEqual: return l <= r;
             default: return l >= r;
         }
-    }
-
-    static bool is_relation(TokenKind op) {
-        return op == TokenKind::Equal || op == TokenKind::NotEqual || op == TokenKind::Less ||
-               op == TokenKind::Greater || op == TokenKind::LessEqual || op == TokenKind::GreaterEqual;
     }
 
     static const char* op_text(TokenKind op) {
@@ -1088,7 +1079,7 @@ private:
         }
         d.variable->type = Type::None;
         if (it != records_.end()) return;  // its TYPE has been reported
-        std::vector<std::string> names = {"BYTE", "SHORT", "WORD", "INTEGER", "LONG", "DWORD", "SINGLE", "DOUBLE", "EXTENDED", "STRING"};
+        std::vector<std::string> names = value_type_names();
         for (auto& [key, r] : records_) names.push_back(r->name);
         std::string guess = closest_name(d.record_name, names);
         diagnostics_.error(d.type_where,

@@ -1,11 +1,13 @@
 #include "checker_arrays.h"
 
 #include "names.h"
+#include "runtime_layout.h"
 
 namespace qxc {
 namespace {
 
-constexpr int kMaxDimensions = 5;
+using layout::kMaxDimensions;
+static_assert(kMaxDimensions <= 8, "Variable::array_shapes has a bit per dimension count");
 
 bool shape_allows(const Variable& array, size_t count) {
     if (count < 1 || count > kMaxDimensions) return false;
@@ -30,7 +32,7 @@ std::string subscript_counts(const Variable& array) {
         if (!out.empty()) out += " or ";
         out += std::to_string(n);
     }
-    return out.empty() ? "1 to 5" : out;
+    return out.empty() ? "1 to " + std::to_string(kMaxDimensions) : out;
 }
 
 void ArrayChecks::record_shape(const Declaration& d, Variable& v) {

@@ -11,11 +11,6 @@ namespace {
 
 const char* cell = "qx_cell(%rip)";
 
-bool is_relation(TokenKind op) {
-    return op == TokenKind::Equal || op == TokenKind::NotEqual || op == TokenKind::Less ||
-           op == TokenKind::Greater || op == TokenKind::LessEqual || op == TokenKind::GreaterEqual;
-}
-
 }  // namespace
 
 // c = sign(right - left): the jump taken when the relation holds, and when
@@ -55,7 +50,7 @@ std::string Emitter::address(const Variable& v, int32_t extra) {
             }
             return offset(v.frame_offset, extra) + "(%rbp)";
     }
-    return "";
+    internal_error("a variable with no storage");
 }
 
 // How many x87 registers computing e takes, or kCallsOut when its code
@@ -109,15 +104,13 @@ void Emitter::keep_text_before(const Expr& text_expr, const Expr& later) {
 }
 
 void Emitter::push_x87() {
-    emit("subq $16, %rsp");
+    reserve_stack(16);
     emit("fstpt (%rsp)");
-    depth_ += 16;
 }
 
 void Emitter::pop_x87() {
     emit("fldt (%rsp)");
-    emit("addq $16, %rsp");
-    depth_ -= 16;
+    release_stack(16);
 }
 
 void Emitter::load_constant(long double value) {
@@ -155,7 +148,7 @@ void Emitter::load_variable(const Variable& v) {
         case Type::Double: emit("fldl " + at); break;
         case Type::Extended: emit("fldt " + at); break;
         case Type::Variant: variant_number(v); break;
-        default: break;
+        default: internal_error(std::string("a ") + type_name(v.type) + " variable read as a number");
     }
 }
 
@@ -192,7 +185,7 @@ void Emitter::store_integer_at(Type type, const std::string& at) {
 void Emitter::store_text(const Variable& v) {
     if (v.storage == Storage::Result) {
         emit("movq %rax, " + address(v));
-        emit("movl %edx, " + address(v, 8));
+        emit("movl %edx, " + address(v, layout::kViewLength));
         return;
     }
     emit("movq %rax, %rdi");
@@ -212,24 +205,13 @@ void Emitter::eax_to_x87(Type type) {
 }
 
 void Emitter::integer(const Expr& e) {
+    // Integer variables and elements are exact, so they take the first way.
     if (is_integer_exact(e)) return integer_exact(e);
-    if (e.kind == ExprKind::Element && is_integer(e.type)) return integer_element(e);
     if (e.kind == ExprKind::Call && e.builtin && e.builtin->special == Special::None && is_integer(e.type)) {
         // A built-in's integer result is exact in %eax already.
         call_builtin(*e.builtin, e.args);
         emit(e.type == Type::Dword ? "movl %eax, %eax" : "cltq");
         return;
-    }
-    if (e.kind == ExprKind::Name && e.variable && !e.is_constant) {
-        const Variable& v = *e.variable;
-        switch (v.type) {
-            case Type::Byte: emit("movzbl " + address(v) + ", %eax"); return;
-            case Type::Short: emit("movswq " + address(v) + ", %rax"); return;
-            case Type::Word: emit("movzwl " + address(v) + ", %eax"); return;
-            case Type::Integer: emit("movslq " + address(v) + ", %rax"); return;
-            case Type::Dword: emit("movl " + address(v) + ", %eax"); return;
-            default: break;
-        }
     }
     if (direct_integer(e)) return;
     if (e.is_constant && e.constant == std::nearbyint(e.constant) && std::fabs(e.constant) < 9.2e18L) {
@@ -301,7 +283,7 @@ void Emitter::number(const Expr& e) {
             return binary_number(e);
         default: break;
     }
-    emit("fldz");  // not reached for a checked program
+    internal_error("an expression with no numeric value");
 }
 
 // Leaves left on st(0) and right on st(1), then combines them.
@@ -384,8 +366,7 @@ RelationJumps Emitter::compare(const Expr& e) {
         // compare_text(right, left) gives the same sign as the numbers' compare.
         text(left);
         keep_text_before(left, right);
-        emit("subq $16, %rsp");
-        depth_ += 16;
+        reserve_stack(16);
         emit("movq %rax, (%rsp)");
         emit("movl %edx, 8(%rsp)");
         text(right);
@@ -393,20 +374,17 @@ RelationJumps Emitter::compare(const Expr& e) {
         emit("movl %edx, %esi");
         emit("movq (%rsp), %rdx");
         emit("movl 8(%rsp), %ecx");
-        emit("addq $16, %rsp");
-        depth_ -= 16;
+        release_stack(16);
         emit("call compare_text");
     } else {
         // compare_numbers(left, right): left loaded first, both in memory.
-        emit("subq $32, %rsp");
-        depth_ += 32;
+        reserve_stack(32);
         number(left);
         emit("fstpt (%rsp)");
         number(right);
         emit("fstpt 16(%rsp)");
         emit("call compare_numbers");
-        emit("addq $32, %rsp");
-        depth_ -= 32;
+        release_stack(32);
     }
     return relation_jumps(e.op);
 }
@@ -455,11 +433,11 @@ void Emitter::text(const Expr& e) {
                     emit("movl $" + std::to_string(v.text_constant.size()) + ", %edx");
                 } else if (v.storage == Storage::Result) {
                     emit("movq " + address(v) + ", %rax");
-                    emit("movl " + address(v, 8) + ", %edx");
+                    emit("movl " + address(v, layout::kViewLength) + ", %edx");
                 } else {
                     std::string at = address(v);
                     emit("movq " + at + ", %rax");
-                    emit("movl " + address(v, kStringLength) + ", %edx");
+                    emit("movl " + address(v, layout::kStringLength) + ", %edx");
                 }
                 return;
             }
@@ -479,8 +457,7 @@ void Emitter::text(const Expr& e) {
             needs_concat_ = true;
             text(*e.args[0]);
             keep_text_before(*e.args[0], *e.args[1]);
-            emit("subq $16, %rsp");
-            depth_ += 16;
+            reserve_stack(16);
             emit("movq %rax, (%rsp)");
             emit("movl %edx, 8(%rsp)");
             text(*e.args[1]);
@@ -488,15 +465,13 @@ void Emitter::text(const Expr& e) {
             emit("movq %rax, %rdx");
             emit("movq (%rsp), %rdi");
             emit("movl 8(%rsp), %esi");
-            emit("addq $16, %rsp");
-            depth_ -= 16;
+            release_stack(16);
             emit("call qx_concat");
             return;
         }
         default: break;
     }
-    emit("xorl %eax, %eax");  // not reached for a checked program
-    emit("xorl %edx, %edx");
+    internal_error("an expression with no text");
 }
 
 // A number's own text: unsigned and signed integers and floats each by
@@ -504,10 +479,10 @@ void Emitter::text(const Expr& e) {
 void Emitter::text_of_number(const Expr& e) {
     if (is_float(e.type)) {
         number(e);
-        emit("subq $16, %rsp");
+        reserve_stack(16);
         emit("fstpt (%rsp)");
         emit("call float_text");
-        emit("addq $16, %rsp");
+        release_stack(16);
         return;
     }
     if (e.kind == ExprKind::Name && e.variable) {
@@ -545,7 +520,7 @@ void Emitter::special_builtin(const Expr& e) {
             return;
         }
         case Special::Pi: emit("fldpi"); return;
-        case Special::SizeOf: return;  // always folded to its constant
+        case Special::SizeOf: internal_error("SIZEOF left unfolded");
         case Special::Space:
             integer(*e.args[0]);
             emit("movl %eax, %esi");
@@ -562,7 +537,7 @@ void Emitter::special_builtin(const Expr& e) {
             emit("xorl %edx, %edx");
             emit(std::string("call ") + e.builtin->runtime);
             return;
-        default: return;
+        default: internal_error(std::string(e.builtin->name) + " has no code of its own");
     }
 }
 
@@ -578,8 +553,7 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
         return;
     }
     int32_t area = 16 * (n + floats);
-    emit("subq $" + std::to_string(area) + ", %rsp");
-    depth_ += area;
+    reserve_stack(area);
     int32_t base = 16 * floats;  // the slots sit above the float arguments
     for (int32_t i = 0; i < n; ++i) {
         const Expr& a = *args[i];
@@ -646,8 +620,7 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
         }
     }
     emit(std::string("call ") + b.runtime);
-    emit("addq $" + std::to_string(area) + ", %rsp");
-    depth_ -= area;
+    release_stack(area);
 }
 
 // A SUB or FUNCTION call: each argument into its 16-byte slot, the first
@@ -655,8 +628,7 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
 void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& args) {
     int32_t area = 16 * static_cast<int32_t>(args.size());
     if (area) {
-        emit("subq $" + std::to_string(area) + ", %rsp");
-        depth_ += area;
+        reserve_stack(area);
     }
     for (size_t i = 0; i < args.size(); ++i) {
         const Parameter& param = p.parameters[i];
@@ -686,8 +658,7 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
     }
     emit("call " + procedure_symbol(p));
     if (area) {
-        emit("addq $" + std::to_string(area) + ", %rsp");
-        depth_ -= area;
+        release_stack(area);
     }
 }
 

@@ -44,7 +44,7 @@ void Emitter::open_statement(const Stmt& s) {
         emit("leaq " + record + ", %rdi");
         emit("call stream_load");
     } else {
-        emit("movl " + file_record_field(record, kStringLength) + ", %edi");
+        emit("movl " + file_record_field(record, layout::kStringLength) + ", %edi");
         emit("call stream_seek");
     }
     label(done);
@@ -119,7 +119,7 @@ void Emitter::file_function(const Expr& e) {
     } else {
         name_stream(record, "current_stream");
         emit("call stream_sync_length");
-        emit("movl " + file_record_field(record, kStringLength) + ", %eax");
+        emit("movl " + file_record_field(record, layout::kStringLength) + ", %eax");
     }
     eax_to_x87(Type::Integer);
 }
@@ -128,8 +128,9 @@ std::string Emitter::files_data() const {
     std::string out;
     for (int n : files_used_) {
         std::string symbol = "qx_file" + std::to_string(n);
-        out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", 40\n" + symbol +
-               ":\n\t.zero 48\n";
+        out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", " +
+               std::to_string(layout::kStringSize) + "\n" + symbol + ":\n\t.zero " +
+               std::to_string((layout::kStringSize + 15) & ~15u) + "\n";
     }
     return out;
 }
@@ -139,7 +140,8 @@ std::string Emitter::files_data() const {
 // string, its view in %rax/%edx. Reads byte by byte through the runtime's
 // transfer, and stops at the stream's end as EOF sees it.
 std::string Emitter::read_line_helper() const {
-    return R"(	.type qx_read_line, @function
+    static_assert(layout::kStringData == 0, "the reader loads a string's data through (%r12)");
+    return with_offsets(R"(	.type qx_read_line, @function
 qx_read_line:
 	pushq %rbx
 	pushq %r12
@@ -151,8 +153,8 @@ qx_read_line:
 	movq %rax, %rdi
 	movl $128, %esi
 	call string_alloc
-1:	movl 8(%rbx), %eax
-	cmpl 16(%rbx), %eax
+1:	movl CURSOR(%rbx), %eax
+	cmpl CAPACITY(%rbx), %eax
 	jge 3f
 	movq %rbx, %rdi
 	movq %rsp, %rsi
@@ -168,18 +170,18 @@ qx_read_line:
 	movl $1, %edx
 	call string_append
 	jmp 1b
-2:	movslq 12(%r12), %rax
+2:	movslq LENGTH(%r12), %rax
 	testl %eax, %eax
 	jz 3f
 	movq (%r12), %rcx
 	cmpb $13, -1(%rcx,%rax)
 	jne 3f
 	decl %eax
-	movl %eax, 12(%r12)
-	movl %eax, 8(%r12)
+	movl %eax, LENGTH(%r12)
+	movl %eax, CURSOR(%r12)
 	movb $0, (%rcx,%rax)
 3:	movq (%r12), %rax
-	movl 12(%r12), %edx
+	movl LENGTH(%r12), %edx
 	addq $16, %rsp
 	popq %r13
 	popq %r12
@@ -187,7 +189,10 @@ qx_read_line:
 	ret
 	.size qx_read_line, .-qx_read_line
 
-)";
+)",
+                        {{"CURSOR", layout::kStringCursor},
+                         {"CAPACITY", layout::kStringCapacity},
+                         {"LENGTH", layout::kStringLength}});
 }
 
 }  // namespace qxc

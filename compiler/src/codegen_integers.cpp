@@ -5,8 +5,8 @@
 // than 63 bits, that value is exact both on the x87 and in a 64-bit
 // register, and rounding a stored result to nearest changes nothing; so the
 // code computes it in %rax instead, and compares such operands with one
-// instruction instead of the runtime's compare. Programs print exactly what
-// they printed before.
+// instruction instead of the runtime's compare. What a program prints is the
+// same either way.
 #include <cmath>
 
 #include "emitter.h"
@@ -15,11 +15,6 @@ namespace qxc {
 namespace {
 
 constexpr int kNotExact = 1000;
-
-bool is_relation(TokenKind op) {
-    return op == TokenKind::Equal || op == TokenKind::NotEqual || op == TokenKind::Less ||
-           op == TokenKind::Greater || op == TokenKind::LessEqual || op == TokenKind::GreaterEqual;
-}
 
 // Bits are magnitudes: a value of m bits has |value| <= 2^m. Exact in a
 // 64-bit register (and on the x87) up to 62.
@@ -88,6 +83,25 @@ int Emitter::integer_bits(const Expr& e) const {
             }
         }
         default: return kNotExact;
+    }
+}
+
+const char* widening_load32(Type t) {
+    switch (t) {
+        case Type::Byte: return "movzbl";
+        case Type::Short: return "movswl";
+        case Type::Word: return "movzwl";
+        default: return "movl";
+    }
+}
+
+const char* widening_load64(Type t) {
+    switch (t) {
+        case Type::Byte: return "movzbq";
+        case Type::Short: return "movswq";
+        case Type::Word: return "movzwq";
+        case Type::Integer: return "movslq";
+        default: return "movl";  // a DWORD: writing the 32-bit register clears the upper half
     }
 }
 

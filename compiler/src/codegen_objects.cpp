@@ -4,19 +4,25 @@
 #include "emitter.h"
 #include "memory_members.h"
 #include "names.h"
+#include "runtime_layout.h"
 
 namespace qxc {
 namespace {
 
-// The size a new or cleared MEMORY object, like a new string, is prepared with.
-constexpr int kMemoryInitialSize = 59;
+using layout::kStringInitialSize;
+using layout::kStringLength;
+using layout::kVariantTag;
+using layout::kVariantText;
 
-// A VARIANT variable: the runtime's cell (value, then the tag at 16), then
-// the string that keeps the text it holds, so the text outlives the
-// temporary it came from.
-constexpr int kVariantTag = 16;
-constexpr int kVariantText = 32;
+// The variant tag of a text; a number's is 0.
 constexpr int kTextTag = 1;
+
+// A field of a runtime record that a CONSOLE member reads.
+std::string runtime_field(const Builtin& b) {
+    std::string symbol = b.runtime;
+    if (b.field_offset) symbol += "+" + std::to_string(b.field_offset);
+    return symbol + "(%rip)";
+}
 
 const MemoryMemberInfo& memory_member(const std::string& name) { return *find_memory_member(fold_case(name)); }
 
@@ -36,8 +42,8 @@ bool Emitter::direct_integer(const Expr& e) {
     if (!e.builtin || e.procedure || (e.kind == ExprKind::Member && e.variable)) return false;
     switch (e.builtin->special) {
         case Special::None: call_builtin(*e.builtin, e.args); break;
-        case Special::FieldWord: emit(std::string("movzwl ") + e.builtin->runtime + "(%rip), %eax"); break;
-        case Special::FieldDword: emit(std::string("movl ") + e.builtin->runtime + "(%rip), %eax"); break;
+        case Special::FieldWord: emit("movzwl " + runtime_field(*e.builtin) + ", %eax"); break;
+        case Special::FieldDword: emit("movl " + runtime_field(*e.builtin) + ", %eax"); break;
         default: return false;
     }
     switch (e.type) {
@@ -68,7 +74,7 @@ bool Emitter::store_direct_integer(const Variable& target, const Expr& value) {
 void Emitter::prepare_object(const Variable& v) {
     if (v.type == Type::Memory) emit("leaq " + variable_symbol(v) + "(%rip), %rdi");
     else emit("leaq " + variable_symbol(v) + "+" + std::to_string(kVariantText) + "(%rip), %rdi");
-    emit("movl $" + std::to_string(kMemoryInitialSize) + ", %esi");
+    emit("movl $" + std::to_string(kStringInitialSize) + ", %esi");
     emit("call string_alloc");
 }
 
@@ -114,7 +120,7 @@ void Emitter::memory_method(const Stmt& s) {
     if (member.member == MemoryMember::Clear) {
         emit("leaq " + address(m) + ", %rdi");
         emit("movq %rdi, current_stream(%rip)");
-        emit("movl $" + std::to_string(kMemoryInitialSize) + ", %esi");
+        emit("movl $" + std::to_string(kStringInitialSize) + ", %esi");
         emit("call string_alloc");
         return;
     }
@@ -173,7 +179,7 @@ void Emitter::variant_assign(const Stmt& s) {
     } else {
         number(value);
     }
-    emit("subq $16, %rsp");
+    reserve_stack(16);
     if (is_text) {
         emit("movq $0, (%rsp)");
         emit("movq $0, 8(%rsp)");
@@ -187,7 +193,7 @@ void Emitter::variant_assign(const Stmt& s) {
     emit("leaq " + address(v) + ", %rdi");
     emit("movl $" + std::to_string(is_text ? kTextTag : 0) + ", %esi");
     emit("call variant_set");
-    emit("addq $16, %rsp");
+    release_stack(16);
 }
 
 // PRINT v: a number the way floats print, a text as it stands.
@@ -198,10 +204,10 @@ void Emitter::print_variant(const Expr& e) {
     emit("cmpw $0, " + address(v, kVariantTag));
     emit("jne " + as_text);
     variant_number(v);
-    emit("subq $16, %rsp");
+    reserve_stack(16);
     emit("fstpt (%rsp)");
     emit("call float_text");
-    emit("addq $16, %rsp");
+    release_stack(16);
     emit("jmp " + print);
     label(as_text);
     variant_text(v);
@@ -238,7 +244,7 @@ void Emitter::special_statement(const Stmt& s) {
             store_number(target);
             return;
         }
-        default: return;
+        default: internal_error(std::string(s.builtin->name) + " has no code of its own");
     }
 }
 
@@ -248,39 +254,41 @@ void Emitter::special_statement(const Stmt& s) {
 std::string Emitter::object_helpers_text() {
     std::string out;
     if (needs_variant_number_) {
-        out += R"(	.type qx_variant_number, @function
+        out += with_offsets(R"(	.type qx_variant_number, @function
 qx_variant_number:
 	subq $8, %rsp
-	cmpw $0, 16(%rdi)
+	cmpw $0, TAG(%rdi)
 	jne 1f
 	leaq qx_cell(%rip), %rsi
 	call variant_get
 	fldt qx_cell(%rip)
 	addq $8, %rsp
 	ret
-1:	movl $5, %edi
+1:	movl $ERROR, %edi
 	xorl %esi, %esi
 	call runtime_error
 	.size qx_variant_number, .-qx_variant_number
 
-)";
+)",
+                           {{"TAG", kVariantTag}, {"ERROR", RT_VARIANT_TYPE}});
     }
     if (needs_variant_text_) {
-        out += R"(	.type qx_variant_text, @function
+        out += with_offsets(R"(	.type qx_variant_text, @function
 qx_variant_text:
 	subq $8, %rsp
-	cmpw $0, 16(%rdi)
+	cmpw $0, TAG(%rdi)
 	je 1f
 	leaq qx_cell(%rip), %rsi
 	call variant_get
 	addq $8, %rsp
 	ret
-1:	movl $5, %edi
+1:	movl $ERROR, %edi
 	xorl %esi, %esi
 	call runtime_error
 	.size qx_variant_text, .-qx_variant_text
 
-)";
+)",
+                           {{"TAG", kVariantTag}, {"ERROR", RT_VARIANT_TYPE}});
     }
     return out;
 }

@@ -19,26 +19,6 @@ IntegerWidth width_of(Type t) {
     }
 }
 
-// The instruction that loads an integer variable widened to 32 bits.
-const char* widening_load(Type t) {
-    switch (t) {
-        case Type::Byte: return "movzbl";
-        case Type::Short: return "movswl";
-        case Type::Word: return "movzwl";
-        default: return "movl";
-    }
-}
-
-// The same, widened to 64 bits.
-const char* widening_load64(Type t) {
-    switch (t) {
-        case Type::Byte: return "movzbq";
-        case Type::Short: return "movswq";
-        case Type::Word: return "movzwq";
-        case Type::Integer: return "movslq";
-        default: return "movl";  // a DWORD: writing %ecx clears the upper half
-    }
-}
 
 }  // namespace
 
@@ -103,8 +83,8 @@ void Emitter::assign(const Stmt& s) {
         text(*value.args[1]);
         // Appends go to the cursor; a loaded or streamed string may have
         // left it short of the end.
-        emit("movl " + address(target, 12) + ", %ecx");
-        emit("movl %ecx, " + address(target, 8));
+        emit("movl " + address(target, layout::kStringLength) + ", %ecx");
+        emit("movl %ecx, " + address(target, layout::kStringCursor));
         emit("movq %rax, %rdi");
         emit("leaq " + address(target) + ", %rsi");
         emit("call string_append");
@@ -234,7 +214,7 @@ void Emitter::input_statement(const Stmt& s) {
     emit("movq comma_text(%rip), %rsi");
     emit("movl comma_text+8(%rip), %edx");
     emit("movq scratch_string(%rip), %rcx");
-    emit("movl scratch_string+12(%rip), %r8d");
+    emit("movl scratch_string+" + std::to_string(layout::kStringLength) + "(%rip), %r8d");
     emit("call text_field");
     store_text_into(*s.args[1]);
 }
@@ -357,7 +337,7 @@ void Emitter::for_stepped(const Stmt& s) {
     if (index.type == Type::Integer || index.type == Type::Dword) {
         compare_with = address(index);
     } else {
-        emit(std::string(widening_load(index.type)) + " " + address(index) + ", %ecx");
+        emit(std::string(widening_load32(index.type)) + " " + address(index) + ", %ecx");
         compare_with = "%ecx";
     }
     bool is_unsigned_index = is_unsigned(index.type);
@@ -450,11 +430,11 @@ void Emitter::for_float(const Stmt& s) {
     store_keep();
     label(test);
     emit("fldt " + limit_at);
-    emit("subq $32, %rsp");
+    reserve_stack(32);
     emit("fstpt 16(%rsp)");
     emit("fstpt (%rsp)");
     emit("call compare_numbers");
-    emit("addq $32, %rsp");
+    release_stack(32);
     bool constant_step = !s.has_step || s.args[2]->is_constant;
     bool negative = s.has_step && s.args[2]->is_constant && s.args[2]->constant < 0;
     if (constant_step) {

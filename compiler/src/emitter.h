@@ -12,11 +12,10 @@
 
 #include "builtins.h"
 #include "codegen.h"
+#include "internal_error.h"
+#include "runtime_layout.h"
 
 namespace qxc {
-
-// The byte offset of the length in the runtime's dynamic string record.
-constexpr int kStringLength = 12;
 
 // Relation results come from the runtime compare as c = sign(right - left).
 // These are the jumps taken when a relation holds, and when it fails.
@@ -26,6 +25,14 @@ struct RelationJumps {
 };
 
 RelationJumps relation_jumps(TokenKind op);
+
+// Assembly text with each upper-case placeholder replaced by its number: the
+// written-out helpers take the runtime's record offsets this way.
+std::string with_offsets(std::string text, std::initializer_list<std::pair<const char*, int>> offsets);
+
+// The instruction that loads an integer variable widened to 32 bits, and to 64.
+const char* widening_load32(Type t);
+const char* widening_load64(Type t);
 
 class Emitter {
 public:
@@ -44,6 +51,17 @@ private:
     void label(std::string_view name) {
         code_ += name;
         code_ += ":\n";
+    }
+    // Room on the machine stack for values the stack machine keeps, in
+    // 16-byte steps so calls stay aligned; counted in depth_, which is 0
+    // again at every function's end.
+    void reserve_stack(int32_t bytes) {
+        emit("subq $" + std::to_string(bytes) + ", %rsp");
+        depth_ += bytes;
+    }
+    void release_stack(int32_t bytes) {
+        emit("addq $" + std::to_string(bytes) + ", %rsp");
+        depth_ -= bytes;
     }
     std::string new_label(const std::string& what) { return ".L" + what + std::to_string(++label_count_); }
     void comment_source_line(Location where);
@@ -192,7 +210,7 @@ private:
 
     std::string code_;                       // the assembly so far, one buffer for all of it
     uint32_t label_count_ = 0;
-    int32_t depth_ = 0;                      // bytes the stack machine has pushed
+    int32_t depth_ = 0;                      // bytes the stack machine holds on the machine stack
     int x87_held_ = 0;                       // values waiting on the x87 stack
     uint32_t frame_ = 0;                     // bytes of the current frame below %rbp
     const Procedure* procedure_ = nullptr;   // null in the main body

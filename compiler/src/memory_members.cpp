@@ -1,6 +1,7 @@
 #include "memory_members.h"
 
 #include "names.h"
+#include "runtime_layout.h"
 
 namespace qxc {
 namespace {
@@ -8,10 +9,10 @@ namespace {
 using M = MemoryMember;
 using F = BuiltinForm;
 
-// Offsets in the runtime's dynamic string record, which a MEMORY object is.
-constexpr int32_t kCursor = 8;
-constexpr int32_t kLength = 12;
-constexpr int32_t kCapacity = 16;
+// A MEMORY object is a dynamic string record.
+constexpr int32_t kCursor = layout::kStringCursor;
+constexpr int32_t kLength = layout::kStringLength;
+constexpr int32_t kCapacity = layout::kStringCapacity;
 
 constexpr MemoryMemberInfo kMembers[] = {
     {"position", M::Position, F::Function, Type::Integer, kCursor, true, 0, 0, "m.position"},

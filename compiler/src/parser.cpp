@@ -7,6 +7,7 @@
 
 #include "builtins.h"
 #include "names.h"
+#include "runtime_layout.h"
 #include "spelling.h"
 #include "statement_hints.h"
 
@@ -21,7 +22,8 @@ constexpr int kMaxOperators = 1000;
 // The longest fixed-length string field.
 constexpr uint64_t kMaxFixedString = 32767;
 
-constexpr size_t kMaxDimensions = 5;
+constexpr size_t kMaxDimensions = layout::kMaxDimensions;
+static_assert(kMaxDimensions == 5, "the message on too many dimensions says five");
 
 // Thrown out of a statement after its error has been reported; the parser
 // resumes at the next line.
@@ -1122,11 +1124,6 @@ private:
             return e;
         }
         return relation();
-    }
-
-    static bool is_relation(TokenKind k) {
-        return k == TokenKind::Equal || k == TokenKind::NotEqual || k == TokenKind::Less ||
-               k == TokenKind::Greater || k == TokenKind::LessEqual || k == TokenKind::GreaterEqual;
     }
 
     // relation -> additive { ('=' | '<>' | '<' | '>' | '<=' | '>=') additive }
