@@ -83,7 +83,7 @@ void Emitter::file_print_statement(const Stmt& s) {
         }
         if (item.separator == TokenKind::Comma) {
             emit("movq tab_text(%rip), %rax");
-            emit("movl tab_text+8(%rip), %edx");
+            emit("movl " + view_length("tab_text") + ", %edx");
             transfer();
         }
     }

@@ -188,7 +188,7 @@ void Emitter::variant_assign(const Stmt& s) {
     } else {
         emit("fstpt (%rsp)");
         emit("movq empty_text(%rip), %rdx");
-        emit("movl empty_text+8(%rip), %ecx");
+        emit("movl " + view_length("empty_text") + ", %ecx");
     }
     emit("leaq " + address(v) + ", %rdi");
     emit("movl $" + std::to_string(is_text ? kTextTag : 0) + ", %esi");

@@ -128,7 +128,7 @@ void Emitter::print(const Stmt& s) {
         }
         if (item.separator == TokenKind::Comma) {
             emit("movq tab_text(%rip), %rdi");
-            emit("movl tab_text+8(%rip), %esi");
+            emit("movl " + view_length("tab_text") + ", %esi");
             emit("call print_text");
         }
         line_end = item.separator == TokenKind::Invalid;
@@ -212,7 +212,7 @@ void Emitter::input_statement(const Stmt& s) {
     emit("call line_input");
     emit("movl $1, %edi");
     emit("movq comma_text(%rip), %rsi");
-    emit("movl comma_text+8(%rip), %edx");
+    emit("movl " + view_length("comma_text") + ", %edx");
     emit("movq scratch_string(%rip), %rcx");
     emit("movl scratch_string+" + std::to_string(layout::kStringLength) + "(%rip), %r8d");
     emit("call text_field");

@@ -30,6 +30,11 @@ RelationJumps relation_jumps(TokenKind op);
 // written-out helpers take the runtime's record offsets this way.
 std::string with_offsets(std::string text, std::initializer_list<std::pair<const char*, int>> offsets);
 
+// The length field of a text view the runtime defines: "tab_text+8(%rip)".
+inline std::string view_length(const char* symbol) {
+    return std::string(symbol) + "+" + std::to_string(layout::kViewLength) + "(%rip)";
+}
+
 // The instruction that loads an integer variable widened to 32 bits, and to 64.
 const char* widening_load32(Type t);
 const char* widening_load64(Type t);
