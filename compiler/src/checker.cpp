@@ -8,7 +8,6 @@
 #include "builtins.h"
 #include "checker_arrays.h"
 #include "checker_data.h"
-#include "memory_members.h"
 #include "names.h"
 #include "spelling.h"
 
@@ -319,13 +318,10 @@ private:
         return Type::None;
     }
 
-    bool check_arguments(Expr& e, size_t expected, const std::string& usage) {
+    bool check_arguments(Expr& e, const Builtin& b) {
         for (auto& a : e.args) check_expr(*a);
-        if (e.args.size() != expected) {
-            diagnostics_.error(e.where,
-                               usage + " takes " + std::to_string(expected) + " argument" + (expected == 1 ? "" : "s") +
-                                   ", not " + std::to_string(e.args.size()),
-                               e.length);
+        if (e.args.size() < b.min_args || e.args.size() > b.max_args) {
+            diagnostics_.error(e.where, argument_count_message(b.usage, b.min_args, b.max_args, e.args.size()), e.length);
             return false;
         }
         return true;
@@ -358,14 +354,21 @@ private:
             return Type::None;
         }
         e.builtin = b;
-        if (b->param_count && b->params[0] == ArgKind::Array)
+        if (b->max_args && b->params[0] == ArgKind::Array)
             return arrays_.builtin_arguments(e.args, e.where, e.length, *b) ? b->result : Type::None;
-        if (b->special == Special::DirNext && e.args.empty()) return b->result;
-        if (!check_arguments(e, b->param_count, b->usage)) return Type::None;
+        if (!check_arguments(e, *b)) return Type::None;
         for (size_t i = 0; i < e.args.size(); ++i) check_builtin_argument(*b, i, *e.args[i]);
-        if (b->special == Special::FileEnd || b->special == Special::FileLength) check_file_number(*e.args[0]);
-        if (b->special == Special::Pi) fold(e, 3.14159265358979323846264338327950288L);
+        add_default_arguments(e.args, *b, e.where);
+        if (b->folds) fold(e, b->value);
         return b->result;
+    }
+
+    // An optional argument left out becomes its default, a checked constant.
+    void add_default_arguments(std::vector<ExprPtr>& args, const Builtin& b, Location where) {
+        for (size_t i = args.size(); i < b.max_args; ++i) {
+            args.push_back(default_argument(b, i, where));
+            check_expr(*args.back());
+        }
     }
 
     void check_builtin_argument(const Builtin& b, size_t i, Expr& arg) {
@@ -387,6 +390,7 @@ private:
             diagnostics_.error(arg.where, std::string("argument ") + std::to_string(i + 1) + " of " + b.usage +
                                               " must be a number, not a string", arg.length);
         }
+        if (b.params[i] == ArgKind::FileNumber) check_file_number(arg);
     }
 
     void check_procedure_arguments(Location where, uint32_t length, Procedure& p, std::vector<ExprPtr>& args) {
@@ -451,7 +455,7 @@ private:
             return fail(e, upper_case(e.name) + " has no property '" + e.member + "'");
         }
         e.builtin = b;
-        if (!check_arguments(e, b->param_count, b->usage)) return Type::None;
+        if (!check_arguments(e, *b)) return Type::None;
         return b->result;
     }
 
@@ -464,15 +468,17 @@ private:
     Type check_memory_member(Expr& e, Variable& object) {
         e.variable = &object;
         for (auto& a : e.args) check_expr(*a);
-        const MemoryMemberInfo* m = find_memory_member(fold_case(e.member));
+        std::string key = "memory." + fold_case(e.member);
+        const Builtin* m = find_builtin(key, BuiltinForm::Function);
         if (!m) {
+            if (const Builtin* method = find_builtin(key, BuiltinForm::Statement))
+                return fail(e, std::string(method->usage) + " is a statement and gives no value");
             return fail(e, "a MEMORY object has no member '" + e.member +
                                "'; it has position, length, ram, Read, ReadNumber, Write and Clear");
         }
-        if (m->form == BuiltinForm::Statement) return fail(e, std::string(m->usage) + " is a statement and gives no value");
-        if (e.args.size() != m->max_args) {
-            return fail(e, std::string(m->usage) + " takes " + std::to_string(m->max_args) + " argument" +
-                               (m->max_args == 1 ? "" : "s") + ", not " + std::to_string(e.args.size()));
+        e.builtin = m;
+        if (e.args.size() < m->min_args || e.args.size() > m->max_args) {
+            return fail(e, argument_count_message(m->usage, m->min_args, m->max_args, e.args.size()));
         }
         for (auto& a : e.args) {
             if (a->type == Type::String) diagnostics_.error(a->where, std::string("the size of ") + m->usage +
@@ -485,29 +491,25 @@ private:
     void check_memory_method(Stmt& s, Variable& object, const std::string& member) {
         s.object = &object;
         for (auto& a : s.args) check_expr(*a);
-        const MemoryMemberInfo* m = find_memory_member(fold_case(member));
+        std::string key = "memory." + fold_case(member);
+        const Builtin* m = find_builtin(key, BuiltinForm::Statement);
         if (!m) {
+            if (const Builtin* value = find_builtin(key, BuiltinForm::Function)) {
+                diagnostics_.error(s.where, std::string(value->usage) + " is a value, not a statement; use it in an expression" +
+                                                (value->writable ? " or assign it" : ""),
+                                   s.length);
+                return;
+            }
             diagnostics_.error(s.where, "a MEMORY object has no method '" + member + "'; its methods are Write and Clear",
                                s.length);
             return;
         }
-        if (m->form == BuiltinForm::Function) {
-            diagnostics_.error(s.where, std::string(m->usage) + " is a value, not a statement; use it in an expression" +
-                                            (m->writable ? " or assign it" : ""),
-                               s.length);
-            return;
-        }
+        s.builtin = m;
         if (s.args.size() < m->min_args || s.args.size() > m->max_args) {
-            diagnostics_.error(s.where, std::string(m->usage) + " takes " +
-                                            (m->min_args == m->max_args ? std::to_string(m->max_args)
-                                                                        : std::to_string(m->min_args) + " or " +
-                                                                              std::to_string(m->max_args)) +
-                                            " argument" + (m->max_args == 1 ? "" : "s") + ", not " +
-                                            std::to_string(s.args.size()),
-                               s.length);
+            diagnostics_.error(s.where, argument_count_message(m->usage, m->min_args, m->max_args, s.args.size()), s.length);
             return;
         }
-        if (m->member != MemoryMember::Write) return;
+        if (m->max_args == 0) return;  // m.Clear
         Expr& source = *s.args[0];
         bool is_string = source.kind == ExprKind::Name && source.variable && !source.variable->is_constant &&
                          source.variable->storage != Storage::Result && source.variable->type == Type::String;
@@ -816,9 +818,9 @@ private:
         Type want = check_expr(target);
         Type t = check_expr(*s.args[1]);
         if (want == Type::None) return;
-        const MemoryMemberInfo* m = target.variable && target.variable->type == Type::Memory
-                                        ? find_memory_member(fold_case(target.member))
-                                        : nullptr;
+        const Builtin* m = target.variable && target.variable->type == Type::Memory
+                               ? find_builtin("memory." + fold_case(target.member), BuiltinForm::Function)
+                               : nullptr;
         if (!m || !m->writable || !target.args.empty()) {
             diagnostics_.error(target.where, target.name + "." + target.member +
                                                  " cannot be assigned; of the object properties only a MEMORY object's position can",
@@ -865,19 +867,17 @@ private:
             return;
         }
         s.builtin = b;
-        if (b->param_count && b->params[0] == ArgKind::Array) {
+        if (b->max_args && b->params[0] == ArgKind::Array) {
             arrays_.builtin_arguments(s.args, s.where, s.length, *b);
             return;
         }
         for (auto& a : s.args) check_expr(*a);
-        if (s.args.size() != b->param_count) {
-            diagnostics_.error(s.where, std::string(b->usage) + " takes " + std::to_string(b->param_count) +
-                                            " argument" + (b->param_count == 1 ? "" : "s") + ", not " +
-                                            std::to_string(s.args.size()),
-                               s.length);
+        if (s.args.size() < b->min_args || s.args.size() > b->max_args) {
+            diagnostics_.error(s.where, argument_count_message(b->usage, b->min_args, b->max_args, s.args.size()), s.length);
             return;
         }
         for (size_t i = 0; i < s.args.size(); ++i) check_builtin_argument(*b, i, *s.args[i]);
+        add_default_arguments(s.args, *b, s.where);
     }
 
     // A file number, its expression already checked: 1 to 16, known now.
@@ -941,10 +941,9 @@ private:
                                s.length);
             return true;
         }
-        size_t wanted = b->param_count - 1u;
-        if (s.args.size() != wanted) {
-            diagnostics_.error(s.where, std::string(b->usage) + " takes " + std::to_string(wanted) + " argument" +
-                                            (wanted == 1 ? "" : "s") + ", not " + std::to_string(s.args.size()),
+        // The receiver is the row's first argument.
+        if (s.args.size() + 1 < b->min_args || s.args.size() + 1 > b->max_args) {
+            diagnostics_.error(s.where, argument_count_message(b->usage, b->min_args - 1u, b->max_args - 1u, s.args.size()),
                                s.length);
             return true;
         }

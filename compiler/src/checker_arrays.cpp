@@ -122,13 +122,9 @@ Type ArrayChecks::whole_array(const Expr& e, const Variable& array) {
 }
 
 bool ArrayChecks::builtin_arguments(std::vector<ExprPtr>& args, Location where, uint32_t length, const Builtin& b) {
-    bool optional_dimension = b.form == BuiltinForm::Function && args.size() + 1 == b.param_count;
-    if (args.size() != b.param_count && !optional_dimension) {
+    if (args.size() < b.min_args || args.size() > b.max_args) {
         for (size_t i = 1; i < args.size(); ++i) check_expr_(*args[i]);
-        diagnostics_.error(where, std::string(b.usage) + " takes " +
-                                      (b.form == BuiltinForm::Function ? "1 or 2 arguments" : "2 arguments") + ", not " +
-                                      std::to_string(args.size()),
-                           length);
+        diagnostics_.error(where, argument_count_message(b.usage, b.min_args, b.max_args, args.size()), length);
         return false;
     }
     Expr& first = *args[0];
@@ -157,13 +153,9 @@ bool ArrayChecks::builtin_arguments(std::vector<ExprPtr>& args, Location where, 
             ok = false;
         }
     }
-    if (optional_dimension) {
-        auto one = std::make_unique<Expr>();
-        one->kind = ExprKind::IntegerLiteral;
-        one->where = where;
-        one->integer = 1;
-        check_expr_(*one);
-        args.push_back(std::move(one));
+    for (size_t i = args.size(); i < b.max_args; ++i) {
+        args.push_back(default_argument(b, i, where));
+        check_expr_(*args.back());
     }
     return ok;
 }

@@ -61,7 +61,7 @@ int Emitter::x87_need(const Expr& e) const {
     switch (e.kind) {
         case ExprKind::Name: return e.variable && is_numeric(e.type) ? 1 : kCallsOut;
         case ExprKind::Call:
-            return e.builtin && e.builtin->special == Special::Pi ? 1 : kCallsOut;
+            return e.builtin && !e.builtin->calls_out ? 1 : kCallsOut;
         case ExprKind::Unary: {
             int need = x87_need(*e.args[0]);
             return e.op == TokenKind::KwNot ? std::max(need, 2) : need;
@@ -82,9 +82,7 @@ int Emitter::x87_need(const Expr& e) const {
 bool Emitter::may_overwrite_texts(const Expr& e) const {
     if (e.kind == ExprKind::Call || e.kind == ExprKind::Member) {
         if (e.procedure) return true;
-        if (e.builtin && e.builtin->special != Special::Len && e.builtin->special != Special::Asc &&
-            e.builtin->special != Special::Pi)
-            return true;
+        if (e.builtin && !e.builtin->keeps_texts) return true;
     }
     for (const auto& a : e.args) {
         if (a && may_overwrite_texts(*a)) return true;
@@ -207,7 +205,7 @@ void Emitter::eax_to_x87(Type type) {
 void Emitter::integer(const Expr& e) {
     // Integer variables and elements are exact, so they take the first way.
     if (is_integer_exact(e)) return integer_exact(e);
-    if (e.kind == ExprKind::Call && e.builtin && e.builtin->special == Special::None && is_integer(e.type)) {
+    if (e.kind == ExprKind::Call && e.builtin && is_runtime_call(*e.builtin) && is_integer(e.type)) {
         // A built-in's integer result is exact in %eax already.
         call_builtin(*e.builtin, e.args);
         emit(e.type == Type::Dword ? "movl %eax, %eax" : "cltq");
@@ -246,9 +244,8 @@ void Emitter::number(const Expr& e) {
                 return;
             }
             if (e.builtin) {
-                if (e.builtin->special != Special::None) return special_builtin(e);
-                call_builtin(*e.builtin, e.args);
-                if (!is_float(e.type)) eax_to_x87(e.type);
+                builtin_value(e);
+                if (is_runtime_call(*e.builtin) && !is_float(e.type)) eax_to_x87(e.type);
                 return;
             }
             break;
@@ -446,10 +443,7 @@ void Emitter::text(const Expr& e) {
         case ExprKind::Member:
             if (e.field) return field_text(e);
             if (e.procedure) return call_procedure(*e.procedure, e.args);
-            if (e.builtin) {
-                if (e.builtin->special != Special::None) return special_builtin(e);
-                return call_builtin(*e.builtin, e.args);
-            }
+            if (e.builtin) return builtin_value(e);
             break;
         case ExprKind::Element: return element_text(e);
         case ExprKind::Binary: {
@@ -498,47 +492,11 @@ void Emitter::text_of_number(const Expr& e) {
     emit("call qx_integer_text");
 }
 
-void Emitter::special_builtin(const Expr& e) {
-    switch (e.builtin->special) {
-        case Special::Str: return text_of_number(*e.args[0]);
-        case Special::Len:
-            text(*e.args[0]);
-            emit("movl %edx, %eax");
-            eax_to_x87(Type::Integer);
-            return;
-        case Special::Asc: {
-            std::string empty = new_label("empty");
-            text(*e.args[0]);
-            emit("movl %edx, %ecx");
-            emit("xorl %edx, %edx");
-            emit("testl %ecx, %ecx");
-            emit("jle " + empty);
-            emit("movzbl (%rax), %edx");
-            label(empty);
-            emit("movl %edx, %eax");
-            eax_to_x87(Type::Integer);
-            return;
-        }
-        case Special::Pi: emit("fldpi"); return;
-        case Special::SizeOf: internal_error("SIZEOF left unfolded");
-        case Special::Space:
-            integer(*e.args[0]);
-            emit("movl %eax, %esi");
-            emit("leaq " + string_label(" ") + "(%rip), %rdi");
-            emit("call string_of_char");
-            return;
-        case Special::FileEnd:
-        case Special::FileLength: return file_function(e);
-        case Special::DirNext:
-            if (!e.args.empty()) return call_builtin(*e.builtin, e.args);
-            // No path: the listing goes on.
-            emit("xorl %edi, %edi");
-            emit("xorl %esi, %esi");
-            emit("xorl %edx, %edx");
-            emit(std::string("call ") + e.builtin->runtime);
-            return;
-        default: internal_error(std::string(e.builtin->name) + " has no code of its own");
-    }
+void Emitter::builtin_value(const Expr& e) {
+    const Builtin& b = *e.builtin;
+    if (b.value_hook) return (this->*b.value_hook)(e);
+    if (!is_runtime_call(b)) internal_error(std::string(b.name) + " has neither a hook nor a runtime operation");
+    call_builtin(b, e.args);
 }
 
 // Each argument is computed in source order into a 16-byte slot; then the

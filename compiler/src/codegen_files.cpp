@@ -110,17 +110,18 @@ void Emitter::seek_statement(const Stmt& s) {
     emit("call stream_seek");
 }
 
-// EOF(n) and LOF(n).
-void Emitter::file_function(const Expr& e) {
+void Emitter::file_end(const Expr& e) {
+    name_stream(file_record(*e.args[0]), "current_input_stream");
+    emit(std::string("call ") + e.builtin->runtime);
+    eax_to_x87(Type::Integer);
+}
+
+// The stream's length, brought up to date with what was written.
+void Emitter::file_length(const Expr& e) {
     std::string record = file_record(*e.args[0]);
-    if (e.builtin->special == Special::FileEnd) {
-        name_stream(record, "current_input_stream");
-        emit("call stream_eof");
-    } else {
-        name_stream(record, "current_stream");
-        emit("call stream_sync_length");
-        emit("movl " + file_record_field(record, layout::kStringLength) + ", %eax");
-    }
+    name_stream(record, "current_stream");
+    emit(std::string("call ") + e.builtin->runtime);
+    emit("movl " + file_record_field(record, layout::kStringLength) + ", %eax");
     eax_to_x87(Type::Integer);
 }
 

@@ -2,7 +2,6 @@
 // stream calls that write and read them), VARIANT cells, the FPU members
 // that are more than one call, and the fields of the CONSOLE records.
 #include "emitter.h"
-#include "memory_members.h"
 #include "names.h"
 #include "runtime_layout.h"
 
@@ -24,8 +23,6 @@ std::string runtime_field(const Builtin& b) {
     return symbol + "(%rip)";
 }
 
-const MemoryMemberInfo& memory_member(const std::string& name) { return *find_memory_member(fold_case(name)); }
-
 }  // namespace
 
 // Integers that arrive in %eax without the x87: integer built-ins, the
@@ -40,12 +37,11 @@ bool Emitter::direct_integer(const Expr& e) {
         return true;
     }
     if (!e.builtin || e.procedure || (e.kind == ExprKind::Member && e.variable)) return false;
-    switch (e.builtin->special) {
-        case Special::None: call_builtin(*e.builtin, e.args); break;
-        case Special::FieldWord: emit("movzwl " + runtime_field(*e.builtin) + ", %eax"); break;
-        case Special::FieldDword: emit("movl " + runtime_field(*e.builtin) + ", %eax"); break;
-        default: return false;
-    }
+    const Builtin& b = *e.builtin;
+    if (b.field_width == 2) emit("movzwl " + runtime_field(b) + ", %eax");
+    else if (b.field_width == 4) emit("movl " + runtime_field(b) + ", %eax");
+    else if (is_runtime_call(b)) call_builtin(b, e.args);
+    else return false;
     switch (e.type) {
         case Type::Byte: emit("movzbl %al, %eax"); break;
         case Type::Short: emit("movswq %ax, %rax"); break;
@@ -82,21 +78,17 @@ void Emitter::prepare_object(const Variable& v) {
 // m.ReadNumber(size) onto the x87.
 void Emitter::memory_value(const Expr& e) {
     const Variable& m = *e.variable;
-    const MemoryMemberInfo& member = memory_member(e.member);
-    if (member.field >= 0) {
-        emit("movl " + address(m, member.field) + ", %eax");
+    const Builtin& member = *e.builtin;
+    if (member.field_width) {
+        emit("movl " + address(m, member.field_offset) + ", %eax");
         return;
     }
     integer(*e.args[0]);
     emit("movl %eax, %esi");
     emit("leaq " + address(m) + ", %rdi");
     emit("movq %rdi, current_input_stream(%rip)");
-    if (member.member == MemoryMember::Read) {
-        emit("xorl %edx, %edx");
-        emit("call memory_read_value");
-    } else {
-        emit("call memory_read_float");
-    }
+    if (is_integer(member.result)) emit("xorl %edx, %edx");  // the integer form
+    emit(std::string("call ") + member.runtime);
 }
 
 void Emitter::memory_number(const Expr& e) {
@@ -108,22 +100,22 @@ void Emitter::memory_number(const Expr& e) {
 void Emitter::memory_position_assign(const Stmt& s) {
     const Expr& target = *s.args[0];
     integer(*s.args[1]);
-    emit("movl %eax, " + address(*target.variable, memory_member(target.member).field));
+    emit("movl %eax, " + address(*target.variable, target.builtin->field_offset));
+}
+
+// m.Clear prepares the object afresh.
+void Emitter::memory_clear(const Stmt& s) {
+    emit("leaq " + address(*s.object) + ", %rdi");
+    emit("movq %rdi, current_stream(%rip)");
+    emit("movl $" + std::to_string(kStringInitialSize) + ", %esi");
+    emit("call string_alloc");
 }
 
 // m.Write variable [, count]: the first count bytes of a numeric variable
 // (all of them by default), or of a string's text; a count beyond them is
-// cut to them, a negative one to 0. m.Clear prepares the object afresh.
-void Emitter::memory_method(const Stmt& s) {
+// cut to them, a negative one to 0.
+void Emitter::memory_write(const Stmt& s) {
     const Variable& m = *s.object;
-    const MemoryMemberInfo& member = memory_member(s.name.substr(s.name.find('.') + 1));
-    if (member.member == MemoryMember::Clear) {
-        emit("leaq " + address(m) + ", %rdi");
-        emit("movq %rdi, current_stream(%rip)");
-        emit("movl $" + std::to_string(kStringInitialSize) + ", %esi");
-        emit("call string_alloc");
-        return;
-    }
     const Variable& source = *s.args[0]->variable;
     bool is_text = source.type == Type::String;
     uint32_t size = storage_size(source.type);
@@ -219,33 +211,28 @@ void Emitter::print_variant(const Expr& e) {
 
 // ---- FPU ----
 
-void Emitter::special_statement(const Stmt& s) {
+void Emitter::fpu_load(const Stmt& s) {
     const Expr& arg = *s.args[0];
-    switch (s.builtin->special) {
-        case Special::FpuLoad:
-            if (arg.is_constant && arg.constant == 1) {
-                emit("call fpu_load_one");
-                return;
-            }
-            integer(arg);
-            emit("movl %eax, %edi");
-            emit("call fpu_load");
-            return;
-        case Special::FpuPop: {
-            const Variable& target = *arg.variable;
-            if (target.type == Type::Extended) {
-                emit("leaq " + address(target) + ", %rdi");
-                emit("call fpu_pop");
-                return;
-            }
-            emit("leaq qx_cell(%rip), %rdi");
-            emit("call fpu_pop");
-            emit("fldt qx_cell(%rip)");
-            store_number(target);
-            return;
-        }
-        default: internal_error(std::string(s.builtin->name) + " has no code of its own");
+    if (arg.is_constant && arg.constant == 1) {
+        emit("call fpu_load_one");
+        return;
     }
+    integer(arg);
+    emit("movl %eax, %edi");
+    emit("call fpu_load");
+}
+
+void Emitter::fpu_pop(const Stmt& s) {
+    const Variable& target = *s.args[0]->variable;
+    if (target.type == Type::Extended) {
+        emit("leaq " + address(target) + ", %rdi");
+        emit("call fpu_pop");
+        return;
+    }
+    emit("leaq qx_cell(%rip), %rdi");
+    emit("call fpu_pop");
+    emit("fldt qx_cell(%rip)");
+    store_number(target);
 }
 
 // Written out only when used: a VARIANT's number onto the x87 and its text

@@ -138,16 +138,10 @@ void Emitter::print(const Stmt& s) {
 
 void Emitter::call_statement(const Stmt& s) {
     if (s.procedure) return call_procedure(*s.procedure, s.args);
-    if (s.object) return memory_method(s);
-    if (s.builtin && s.builtin->special == Special::ClockSeed) {
-        // The seed is the clock's reading rounded to an integer, as RANDOMIZE TIMER has it.
-        emit("call uptime_seed");
-        emit("movl %eax, %edi");
-        emit(std::string("call ") + s.builtin->runtime);
-        return;
-    }
-    if (s.builtin && s.builtin->special != Special::None) return special_statement(s);
-    if (s.builtin) call_builtin(*s.builtin, s.args);
+    const Builtin& b = *s.builtin;
+    if (b.statement_hook) return (this->*b.statement_hook)(s);
+    if (!is_runtime_call(b)) internal_error(std::string(b.name) + " has neither a hook nor a runtime operation");
+    call_builtin(b, s.args);
 }
 
 void Emitter::if_statement(const Stmt& s) {

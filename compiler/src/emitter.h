@@ -46,6 +46,22 @@ public:
 
     std::string run();
 
+    // ---- Built-ins with code of their own: the registry's hooks ----
+    // (codegen_builtins.cpp, codegen_files.cpp, codegen_objects.cpp)
+    void str_text(const Expr& e);         // STR$: by the number's own printing kind
+    void text_length(const Expr& e);      // LEN
+    void first_code(const Expr& e);       // ASC: the first byte, 0 for the empty text
+    void space_text(const Expr& e);       // SPACE$(n): n blanks
+    void next_in_listing(const Expr& e);  // DIR$ alone: the listing goes on
+    void file_end(const Expr& e);         // EOF(n)
+    void file_length(const Expr& e);      // LOF(n)
+    void memory_value(const Expr& e);     // a MEMORY property or m.Read(size) into %eax; m.ReadNumber(size) onto the x87
+    void seed_from_clock(const Stmt& s);  // RANDOMIZE alone
+    void fpu_load(const Stmt& s);         // FPU.load: the constant 1 by its own operation
+    void fpu_pop(const Stmt& s);          // FPU.pop: an EXTENDED directly, other variables through a cell
+    void memory_write(const Stmt& s);     // m.Write variable [, count]
+    void memory_clear(const Stmt& s);     // m.Clear
+
 private:
     // ---- Output ----
     void emit(std::string_view line) {
@@ -129,15 +145,12 @@ private:
     bool direct_integer(const Expr& e);
     bool store_direct_integer(const Variable& target, const Expr& value);
     void prepare_object(const Variable& v);
-    void memory_value(const Expr& e);
     void memory_number(const Expr& e);
     void memory_position_assign(const Stmt& s);
-    void memory_method(const Stmt& s);
     void variant_number(const Variable& v);
     void variant_text(const Variable& v);
     void variant_assign(const Stmt& s);
     void print_variant(const Expr& e);
-    void special_statement(const Stmt& s);
     std::string object_helpers_text();
 
     // ---- Files (codegen_files.cpp) ----
@@ -145,7 +158,6 @@ private:
     void file_print_statement(const Stmt& s);
     void line_input_statement(const Stmt& s);
     void seek_statement(const Stmt& s);
-    void file_function(const Expr& e);  // EOF(n), LOF(n)
     std::string file_record(const Expr& number);  // the stream record of a file number
     static std::string file_record_field(const std::string& record, int offset);
     void name_stream(const std::string& record, const char* global);
@@ -177,7 +189,8 @@ private:
     void binary_number(const Expr& e);
     void call_builtin(const Builtin& b, const std::vector<ExprPtr>& args);
     void call_procedure(const Procedure& p, const std::vector<ExprPtr>& args);
-    void special_builtin(const Expr& e);
+    // A built-in function's value: its hook, or its runtime call.
+    void builtin_value(const Expr& e);
     void print_number(const Expr& e);
     void text_of_number(const Expr& e);
 
