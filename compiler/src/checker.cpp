@@ -10,11 +10,13 @@
 #include "checker_data.h"
 #include "names.h"
 #include "spelling.h"
+#include "symbols.h"
+#include "block_walk.h"
 
 namespace qxc {
 namespace {
 
-using Scope = std::map<std::string, Variable*>;
+using Scope = Symbols::Scope;
 
 // Files #1 to #16 can be open at a time.
 constexpr int kFileNumbers = 16;
@@ -24,21 +26,20 @@ public:
     Checker(Program& program, Diagnostics& diagnostics)
         : program_(program),
           diagnostics_(diagnostics),
-          arrays_(diagnostics, [this](Expr& e) { return check_expr(e); },
-                  [this](const std::string& folded) { return find_variable(folded); }) {}
+          arrays_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); }) {}
 
     void run() {
         declare_procedures();
         declare_records();
-        collect_declarations(program_.main_body, globals_, nullptr);
+        collect_declarations(program_.main_body, symbols_.globals(), nullptr);
         for (auto& proc : program_.procedures) declare_procedure_scope(*proc);
         register_redims();
         check_block(program_.main_body);
         for (auto& proc : program_.procedures) {
-            procedure_ = proc.get();
+            symbols_.enter(proc.get());
             check_block(proc->body);
         }
-        procedure_ = nullptr;
+        symbols_.enter(nullptr);
     }
 
 private:
@@ -47,10 +48,10 @@ private:
     void register_redims() {
         arrays_.register_redims(program_.main_body);
         for (auto& proc : program_.procedures) {
-            procedure_ = proc.get();
+            symbols_.enter(proc.get());
             arrays_.register_redims(proc->body);
         }
-        procedure_ = nullptr;
+        symbols_.enter(nullptr);
     }
 
     Variable* new_variable(const std::string& name, Location where, Type type, Storage storage, Procedure* owner) {
@@ -77,9 +78,8 @@ private:
                                                     "; give a number or a STRING",
                                    static_cast<uint32_t>(proc->name.size()));
             }
-            auto [it, fresh] = procedures_.emplace(key, proc.get());
-            if (!fresh) {
-                diagnostics_.error_with_note(proc->where, "'" + proc->name + "' is already defined", it->second->where,
+            if (Procedure* first = symbols_.add_procedure(key, proc.get())) {
+                diagnostics_.error_with_note(proc->where, "'" + proc->name + "' is already defined", first->where,
                                              "the first definition is here", static_cast<uint32_t>(proc->name.size()));
             }
         }
@@ -93,9 +93,9 @@ private:
             diagnostics_.error(where, "'" + name + "' is the name of a built-in; choose another name", length);
             return true;
         }
-        if (procedures_.count(key)) {
+        if (Procedure* p = symbols_.find_procedure(key)) {
             diagnostics_.error_with_note(where, "'" + name + "' is already the name of a procedure",
-                                         procedures_[key]->where, "the procedure is defined here", length);
+                                         p->where, "the procedure is defined here", length);
             return true;
         }
         auto it = scope.find(key);
@@ -107,32 +107,29 @@ private:
         return false;
     }
 
-    // Walks a block for DIM and CONST statements: every one of them, nested
-    // blocks included, declares a name of the scope.
+    // Every DIM and CONST statement of a block, nested blocks included,
+    // declares names of the scope.
     void collect_declarations(Block& block, Scope& scope, Procedure* owner) {
-        for (auto& stmt : block) {
-            if (stmt->kind == StmtKind::Dim) {
-                for (Declaration& d : stmt->declarations) {
+        for_each_statement(block, [&](Stmt& stmt) {
+            if (stmt.kind == StmtKind::Dim) {
+                for (Declaration& d : stmt.declarations) {
                     if (name_is_taken(d.name, d.where, scope)) continue;
                     d.variable = new_variable(d.name, d.where, d.type, owner ? Storage::Static : Storage::Global, owner);
                     if (d.is_array) arrays_.declare(d, *d.variable);
                     scope[fold_case(d.name)] = d.variable;
                     if (!d.record_name.empty()) give_record_type(d);
                 }
-            } else if (stmt->kind == StmtKind::Const) {
-                for (Declaration& d : stmt->declarations) declare_constant(d, scope, owner);
+            } else if (stmt.kind == StmtKind::Const) {
+                for (Declaration& d : stmt.declarations) declare_constant(d, scope, owner);
             }
-            for (IfBranch& b : stmt->branches) collect_declarations(b.body, scope, owner);
-            collect_declarations(stmt->body, scope, owner);
-        }
+        });
     }
 
     // CONST name = value: a 64-bit float, or a string, known now.
     void declare_constant(Declaration& d, Scope& scope, Procedure* owner) {
-        const Scope* saved = current_scope_;
-        current_scope_ = &scope;
+        const Scope* saved = symbols_.look_in(&scope);
         Type t = check_expr(*d.value);
-        current_scope_ = saved;
+        symbols_.look_in(saved);
         if (name_is_taken(d.name, d.where, scope)) return;
         Variable* v = nullptr;
         if (t == Type::String && d.value->kind == ExprKind::StringLiteral) {
@@ -159,7 +156,7 @@ private:
     }
 
     void declare_procedure_scope(Procedure& proc) {
-        Scope& scope = procedure_scopes_[&proc];
+        Scope& scope = symbols_.scope_of(proc);
         int32_t offset = 16;
         for (Parameter& p : proc.parameters) {
             if (name_is_taken(p.name, p.where, scope)) continue;
@@ -200,47 +197,14 @@ private:
 
     // ---- Lookup ----
 
-    Variable* find_variable(const std::string& folded) {
-        if (current_scope_) {
-            auto it = current_scope_->find(folded);
-            if (it != current_scope_->end()) return it->second;
-            auto g = globals_.find(folded);
-            return g == globals_.end() ? nullptr : g->second;
-        }
-        if (procedure_) {
-            Scope& scope = procedure_scopes_[procedure_];
-            auto it = scope.find(folded);
-            if (it != scope.end()) return it->second;
-            if (procedure_->is_function && fold_case(procedure_->name) == folded) return procedure_->result;
-        }
-        auto it = globals_.find(folded);
-        return it == globals_.end() ? nullptr : it->second;
-    }
-
-    Procedure* find_procedure(const std::string& folded) {
-        auto it = procedures_.find(folded);
-        return it == procedures_.end() ? nullptr : it->second;
-    }
-
-    // Every name the user could have meant, for "did you mean" notes.
-    std::vector<std::string> known_names() {
-        std::vector<std::string> names;
-        for (auto& [key, v] : globals_) names.push_back(v->name);
-        if (procedure_) {
-            for (auto& [key, v] : procedure_scopes_[procedure_]) names.push_back(v->name);
-            if (procedure_->is_function) names.push_back(procedure_->name);
-        }
-        for (auto& [key, p] : procedures_) names.push_back(p->name);
-        return names;
-    }
+    Variable* find_variable(const std::string& folded) { return symbols_.find_variable(folded); }
+    Procedure* find_procedure(const std::string& folded) { return symbols_.find_procedure(folded); }
 
     void unknown_name(const std::string& name, Location where, uint32_t length) {
         // One message per name: its other uses would only repeat it.
         if (!unknown_names_.insert(fold_case(name)).second) return;
         std::string message = "'" + name + "' is not declared";
-        std::vector<std::string> candidates = known_names();
-        for (std::string& b : builtin_names(BuiltinForm::Function)) candidates.push_back(std::move(b));
-        std::string guess = closest_name(name, candidates);
+        std::string guess = symbols_.did_you_mean(name, builtin_names(BuiltinForm::Function));
         if (!guess.empty()) {
             message += "; did you mean '" + guess + "'?";
         } else {
@@ -855,11 +819,10 @@ private:
                                    s.length);
                 return;
             }
-            std::vector<std::string> candidates = known_names();
-            for (std::string& b : builtin_names(BuiltinForm::Statement)) candidates.push_back(std::move(b));
+            std::vector<std::string> candidates = builtin_names(BuiltinForm::Statement);
             for (const char* k : {"PRINT", "INPUT", "DIM", "CONST", "WHILE", "WEND", "NEXT", "LOOP", "EXIT", "CALL"})
                 candidates.push_back(k);
-            std::string guess = closest_name(s.name, candidates);
+            std::string guess = symbols_.did_you_mean(s.name, std::move(candidates));
             diagnostics_.error(s.where,
                                "unknown statement '" + s.name + "'" +
                                    (guess.empty() ? std::string() : "; did you mean '" + guess + "'?"),
@@ -992,7 +955,7 @@ private:
             case ExitKind::Sub:
             case ExitKind::Function: {
                 bool is_function = s.exit_kind == ExitKind::Function;
-                if (!procedure_ || procedure_->is_function != is_function) {
+                if (!symbols_.procedure() || symbols_.procedure()->is_function != is_function) {
                     diagnostics_.error(s.where, std::string("EXIT ") + (is_function ? "FUNCTION" : "SUB") +
                                                     " outside a " + (is_function ? "FUNCTION" : "SUB"),
                                        s.length);
@@ -1047,9 +1010,8 @@ private:
                 diagnostics_.error(r->where, "'" + r->name + "' is the name of a built-in; choose another name", length);
                 continue;
             }
-            auto [it, fresh] = records_.emplace(key, r.get());
-            if (!fresh) {
-                diagnostics_.error_with_note(r->where, "the TYPE '" + r->name + "' is already defined", it->second->where,
+            if (const RecordType* first = symbols_.add_record(key, r.get())) {
+                diagnostics_.error_with_note(r->where, "the TYPE '" + r->name + "' is already defined", first->where,
                                              "the first definition is here", length);
                 continue;
             }
@@ -1070,16 +1032,16 @@ private:
     // DIM name AS SomeType: the variable takes the TYPE, or no type after
     // an error so its uses are not reported again.
     void give_record_type(Declaration& d) {
-        auto it = records_.find(fold_case(d.record_name));
-        if (it != records_.end() && !it->second->fields.empty()) {
-            d.variable->record = it->second;
+        const RecordType* record = symbols_.find_record(fold_case(d.record_name));
+        if (record && !record->fields.empty()) {
+            d.variable->record = record;
             d.variable->type = Type::Record;
             return;
         }
         d.variable->type = Type::None;
-        if (it != records_.end()) return;  // its TYPE has been reported
+        if (record) return;  // its TYPE has been reported
         std::vector<std::string> names = value_type_names();
-        for (auto& [key, r] : records_) names.push_back(r->name);
+        for (std::string& r : symbols_.record_names()) names.push_back(std::move(r));
         std::string guess = closest_name(d.record_name, names);
         diagnostics_.error(d.type_where,
                            "'" + d.record_name + "' is not a type" +
@@ -1167,21 +1129,13 @@ private:
         return fail(e, "SIZEOF takes a record variable or the name of a TYPE, as in SIZEOF(Box) or SIZEOF(MyType)");
     }
 
-    const RecordType* find_record(const std::string& folded) const {
-        auto it = records_.find(folded);
-        return it == records_.end() ? nullptr : it->second;
-    }
+    const RecordType* find_record(const std::string& folded) const { return symbols_.find_record(folded); }
 
     Program& program_;
     Diagnostics& diagnostics_;
-    Scope globals_;
-    std::map<std::string, Procedure*> procedures_;
-    std::map<std::string, const RecordType*> records_;
+    Symbols symbols_;
     bool record_value_allowed_ = false;  // the value of Fox = Box
-    std::map<Procedure*, Scope> procedure_scopes_;
     ArrayChecks arrays_;
-    Procedure* procedure_ = nullptr;
-    const Scope* current_scope_ = nullptr;  // while a CONST's value is checked
     std::vector<Stmt*> loops_;
     std::set<std::string> unknown_names_;  // folded; already reported
     uint32_t next_loop_id_ = 1;

@@ -1,5 +1,6 @@
 #include "checker_arrays.h"
 
+#include "block_walk.h"
 #include "names.h"
 #include "runtime_layout.h"
 
@@ -46,17 +47,15 @@ void ArrayChecks::record_shape(const Declaration& d, Variable& v) {
 void ArrayChecks::declare(const Declaration& d, Variable& v) { record_shape(d, v); }
 
 void ArrayChecks::register_redims(Block& block) {
-    for (auto& stmt : block) {
-        if (stmt->kind == StmtKind::Redim) register_redim(*stmt);
-        for (IfBranch& b : stmt->branches) register_redims(b.body);
-        register_redims(stmt->body);
-    }
+    for_each_statement(block, [&](Stmt& stmt) {
+        if (stmt.kind == StmtKind::Redim) register_redim(stmt);
+    });
 }
 
 void ArrayChecks::register_redim(Stmt& s) {
     for (Declaration& d : s.declarations) {
         uint32_t length = static_cast<uint32_t>(d.name.size());
-        Variable* v = find_(fold_case(d.name));
+        Variable* v = symbols_.find_variable(fold_case(d.name));
         if (!v) {
             diagnostics_.error(d.where, "REDIM needs an array declared with DIM; '" + d.name +
                                             "' is not declared (declare it first, for example DIM " + d.name +
@@ -128,7 +127,7 @@ bool ArrayChecks::builtin_arguments(std::vector<ExprPtr>& args, Location where, 
         return false;
     }
     Expr& first = *args[0];
-    Variable* array = first.kind == ExprKind::Name ? find_(fold_case(first.name)) : nullptr;
+    Variable* array = first.kind == ExprKind::Name ? symbols_.find_variable(fold_case(first.name)) : nullptr;
     if (!array || !array->is_array) {
         if (!array) check_expr_(first);
         diagnostics_.error(first.where, std::string("the first argument of ") + b.usage +
