@@ -1,7 +1,9 @@
 // The syntax tree. The parser builds it; the checker then resolves every
-// name to its symbol, gives every expression its type and folds constants,
-// filling in the fields marked "checked". Together with the symbol tables
-// that makes the checked program the code generator reads.
+// name use into a node of the kind it turned out to be (a variable, an
+// array element, a field, a FUNCTION call, a built-in call, an object
+// member), gives every expression its type and folds constants, filling in
+// the fields marked "checked". Together with the symbol tables that makes
+// the checked program the code generator reads.
 #ifndef QXC_AST_H
 #define QXC_AST_H
 
@@ -28,12 +30,19 @@ enum class ExprKind : uint8_t {
     IntegerLiteral,
     FloatLiteral,
     StringLiteral,
-    Name,     // a variable, constant, FUNCTION or built-in without arguments
-    Call,     // name(args): a FUNCTION or a built-in function
-    Member,   // object.property, e.g. SCREEN.Width
     Unary,    // -x, NOT x
     Binary,   // x op y
-    Element,  // array(subscripts): the checker's form of a Call on an array
+    // As parsed; the checker turns each into one of the kinds below.
+    Name,     // a variable, constant, FUNCTION or built-in without arguments
+    Call,     // name(args): an array element, a FUNCTION or a built-in function
+    Member,   // name.member: a record field, an object property, a MEMORY member
+    // Checked.
+    Variable,      // a variable, a CONST (variable) or a FUNCTION's own result slot
+    Element,       // array(subscripts) (variable)
+    FunctionCall,  // a FUNCTION of the program (procedure)
+    BuiltinCall,   // a built-in function without a receiver (builtin)
+    Field,         // a record variable's field (variable, field)
+    ObjectMember,  // a built-in object's property (builtin), or a MEMORY variable's member (variable, builtin)
 };
 
 struct Expr;
@@ -80,8 +89,9 @@ enum class StmtKind : uint8_t {
     For,
     Exit,     // EXIT FOR / WHILE / DO / SUB / FUNCTION
     End,      // END: the program stops
-    Dim,      // declarations; no code
+    Dim,      // DIM: declarations; code for the arrays it shapes
     Const,    // declarations; no code
+    Definition,  // SUB, FUNCTION, TYPE or OPTION where it stands: no code there
     Label,
     Input,    // INPUT ["prompt";] variable
     Data,     // DATA items; no code

@@ -189,7 +189,7 @@ private:
     // A VARIANT read is a number unless its context wants text; the context
     // settles it.
     static bool reads_variant(const Expr& e) {
-        return e.kind == ExprKind::Name && e.variable && e.variable->type == Type::Variant;
+        return e.kind == ExprKind::Variable && e.variable->type == Type::Variant;
     }
     static void settle_variant(Expr& e, Type t) {
         if (reads_variant(e)) e.type = t;
@@ -253,6 +253,11 @@ private:
             case ExprKind::Unary: return check_unary(e);
             case ExprKind::Binary: return check_binary(e);
             case ExprKind::Element: return e.variable ? e.variable->type : Type::None;
+            case ExprKind::Variable:
+            case ExprKind::FunctionCall:
+            case ExprKind::BuiltinCall:
+            case ExprKind::Field:
+            case ExprKind::ObjectMember: return e.type;  // resolved already
         }
         return Type::None;
     }
@@ -261,6 +266,7 @@ private:
         std::string key = fold_case(e.name);
         if (Variable* v = find_variable(key)) {
             if (v->is_array) return arrays_.whole_array(e, *v);
+            e.kind = ExprKind::Variable;
             e.variable = v;
             if (v->type == Type::Record && !record_value_allowed_) return record_as_value(e, *v);
             if (v->is_constant && v->type != Type::String) fold(e, v->constant);
@@ -301,6 +307,7 @@ private:
                                e.name + "(10) AS " + type_name(v->type));
         }
         if (Procedure* p = find_procedure(key)) {
+            e.kind = ExprKind::FunctionCall;
             e.procedure = p;
             if (!p->is_function) {
                 for (auto& a : e.args) check_expr(*a);
@@ -317,6 +324,7 @@ private:
             unknown_name(e.name, e.where, static_cast<uint32_t>(e.name.size()));
             return Type::None;
         }
+        e.kind = ExprKind::BuiltinCall;
         e.builtin = b;
         if (b->max_args && b->params[0] == ArgKind::Array)
             return arrays_.builtin_arguments(e.args, e.where, e.length, *b) ? b->result : Type::None;
@@ -381,7 +389,7 @@ private:
                 continue;
             }
             if (param.by_reference) {
-                bool is_variable = (a.kind == ExprKind::Name && a.variable && !a.variable->is_constant &&
+                bool is_variable = (a.kind == ExprKind::Variable && !a.variable->is_constant &&
                                     a.variable->storage != Storage::Result) ||
                                    a.kind == ExprKind::Element;
                 if (!is_variable || a.variable->type != param.type) {
@@ -418,13 +426,14 @@ private:
                 return fail(e, upper_case(e.name) + "." + e.member + " is a statement and gives no value");
             return fail(e, upper_case(e.name) + " has no property '" + e.member + "'");
         }
+        e.kind = ExprKind::ObjectMember;
         e.builtin = b;
         if (!check_arguments(e, *b)) return Type::None;
         return b->result;
     }
 
     bool is_numeric_variable(const Expr& e) const {
-        return e.kind == ExprKind::Name && e.variable && !e.variable->is_constant &&
+        return e.kind == ExprKind::Variable && !e.variable->is_constant &&
                e.variable->storage != Storage::Result && is_numeric(e.variable->type);
     }
 
@@ -440,6 +449,7 @@ private:
             return fail(e, "a MEMORY object has no member '" + e.member +
                                "'; it has position, length, ram, Read, ReadNumber, Write and Clear");
         }
+        e.kind = ExprKind::ObjectMember;
         e.builtin = m;
         if (e.args.size() < m->min_args || e.args.size() > m->max_args) {
             return fail(e, argument_count_message(m->usage, m->min_args, m->max_args, e.args.size()));
@@ -475,7 +485,7 @@ private:
         }
         if (m->max_args == 0) return;  // m.Clear
         Expr& source = *s.args[0];
-        bool is_string = source.kind == ExprKind::Name && source.variable && !source.variable->is_constant &&
+        bool is_string = source.kind == ExprKind::Variable && !source.variable->is_constant &&
                          source.variable->storage != Storage::Result && source.variable->type == Type::String;
         if (source.type != Type::None && !is_numeric_variable(source) && !is_string) {
             diagnostics_.error(source.where, "m.Write writes the bytes of a numeric or STRING variable, not of a value; "
@@ -674,7 +684,8 @@ private:
                 return;
             case StmtKind::Label: return check_label(s);
             case StmtKind::End: return;
-            case StmtKind::Const: return;
+            case StmtKind::Const:
+            case StmtKind::Definition: return;
         }
     }
 
@@ -725,6 +736,7 @@ private:
                 arrays_.whole_array(target, *v);
                 return nullptr;
             }
+            target.kind = ExprKind::Variable;
             target.variable = v;
             target.type = v->type;
             return v;
@@ -919,7 +931,7 @@ private:
                                a.length);
         }
         auto self = std::make_unique<Expr>();
-        self->kind = ExprKind::Name;
+        self->kind = ExprKind::Variable;
         self->where = s.where;
         self->name = object;
         self->variable = v;
@@ -1070,6 +1082,7 @@ private:
         std::vector<std::string> names;
         for (const Field& f : v.record->fields) {
             if (fold_case(f.name) == fold_case(e.member)) {
+                e.kind = ExprKind::Field;
                 e.field = &f;
                 return f.type;
             }
@@ -1099,13 +1112,14 @@ private:
             return;
         }
         Variable* v = find_variable(fold_case(target.name));
+        target.kind = ExprKind::Variable;
         target.variable = v;
         target.type = Type::Record;
         record_value_allowed_ = true;
         Type t = check_expr(value);
         record_value_allowed_ = false;
         if (t == Type::None) return;
-        bool same = value.kind == ExprKind::Name && value.variable && value.variable->record == v->record;
+        bool same = value.kind == ExprKind::Variable && value.variable->record == v->record;
         if (!same) {
             diagnostics_.error(value.where, "a " + v->record->name + " record can be given only another " + v->record->name +
                                                 " record, as in " + v->name + " = other",
@@ -1115,6 +1129,7 @@ private:
 
     // SIZEOF(Box) or SIZEOF(MyType): the bytes of the record, a constant.
     Type check_sizeof(Expr& e) {
+        e.kind = ExprKind::BuiltinCall;
         e.builtin = find_builtin("sizeof", BuiltinForm::Function);
         if (e.args.size() == 1 && e.args[0]->kind == ExprKind::Name) {
             std::string key = fold_case(e.args[0]->name);

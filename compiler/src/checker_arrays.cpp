@@ -136,6 +136,7 @@ bool ArrayChecks::builtin_arguments(std::vector<ExprPtr>& args, Location where, 
                            first.length);
         return false;
     }
+    first.kind = ExprKind::Variable;
     first.variable = array;
     first.type = array->type;
     if (b.form == BuiltinForm::Statement && array->type == Type::String) {

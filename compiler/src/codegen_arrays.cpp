@@ -25,7 +25,7 @@ bool is_int32_constant(const Expr& e) {
 // or an integer variable.
 bool is_plain_subscript(const Expr& e) {
     if (e.is_constant) return is_int32_constant(e);
-    return e.kind == ExprKind::Name && e.variable && !e.variable->is_constant && is_integer(e.variable->type);
+    return e.kind == ExprKind::Variable && !e.variable->is_constant && is_integer(e.variable->type);
 }
 
 // The most subscripts any shape of the array takes; fewer given means the
@@ -45,7 +45,7 @@ void Emitter::store_int32(const Expr& e, const std::string& at) {
         emit("movl $" + std::to_string(static_cast<int32_t>(e.constant)) + ", " + at);
         return;
     }
-    if (e.kind == ExprKind::Name && e.variable && !e.variable->is_constant &&
+    if (e.kind == ExprKind::Variable && !e.variable->is_constant &&
         (e.variable->type == Type::Integer || e.variable->type == Type::Dword)) {
         emit("movl " + address(*e.variable) + ", %eax");
     } else {
@@ -213,7 +213,7 @@ void Emitter::element_text(const Expr& e) {
 bool Emitter::copy_element(const Stmt& s) {
     const Expr& target = *s.args[0];
     const Expr& value = *s.args[1];
-    if (value.kind != ExprKind::Element || target.kind != ExprKind::Name || !target.variable) return false;
+    if (value.kind != ExprKind::Element || target.kind != ExprKind::Variable) return false;
     Type type = target.variable->type;
     if (!is_integer(type) || value.variable->type != type) return false;
     element_address(value);
@@ -256,7 +256,7 @@ void Emitter::assign_element(const Stmt& s) {
     }
     if (is_integer(type) && is_integer_exact(value)) {
         // Exact in %rax, so the store takes its low bytes as rounding would.
-        if (value.is_constant || value.kind == ExprKind::Name) {
+        if (value.is_constant || value.kind == ExprKind::Variable) {
             element_address(target);
             emit("movq %rax, %rcx");
             integer_exact(value);
@@ -270,7 +270,7 @@ void Emitter::assign_element(const Stmt& s) {
         store_integer_at(type, "(%rcx)");
         return;
     }
-    if (value.is_constant || (value.kind == ExprKind::Name && value.variable && is_numeric(value.type))) {
+    if (value.is_constant || (value.kind == ExprKind::Variable && is_numeric(value.type))) {
         // Loading a plain variable or constant calls nothing and leaves %rcx alone.
         element_address(target);
         emit("movq %rax, %rcx");

@@ -59,9 +59,8 @@ std::string Emitter::address(const Variable& v, int32_t extra) {
 int Emitter::x87_need(const Expr& e) const {
     if (e.is_constant) return 1;
     switch (e.kind) {
-        case ExprKind::Name: return e.variable && is_numeric(e.type) ? 1 : kCallsOut;
-        case ExprKind::Call:
-            return e.builtin && !e.builtin->calls_out ? 1 : kCallsOut;
+        case ExprKind::Variable: return is_numeric(e.type) ? 1 : kCallsOut;
+        case ExprKind::BuiltinCall: return e.builtin->calls_out ? kCallsOut : 1;
         case ExprKind::Unary: {
             int need = x87_need(*e.args[0]);
             return e.op == TokenKind::KwNot ? std::max(need, 2) : need;
@@ -80,10 +79,8 @@ int Emitter::x87_need(const Expr& e) const {
 // Whether computing e may overwrite a text computed before it: a call can
 // reuse CHR$'s cell, HEX$'s buffer or a temporary, or change a variable.
 bool Emitter::may_overwrite_texts(const Expr& e) const {
-    if (e.kind == ExprKind::Call || e.kind == ExprKind::Member) {
-        if (e.procedure) return true;
-        if (e.builtin && !e.builtin->keeps_texts) return true;
-    }
+    if (e.kind == ExprKind::FunctionCall) return true;
+    if ((e.kind == ExprKind::BuiltinCall || e.kind == ExprKind::ObjectMember) && !e.builtin->keeps_texts) return true;
     for (const auto& a : e.args) {
         if (a && may_overwrite_texts(*a)) return true;
     }
@@ -94,7 +91,7 @@ bool Emitter::may_overwrite_texts(const Expr& e) const {
 // computed after it could overwrite it (CHR$(65) + CHR$(66)).
 void Emitter::keep_text_before(const Expr& text_expr, const Expr& later) {
     bool fixed = text_expr.kind == ExprKind::StringLiteral ||
-                 (text_expr.kind == ExprKind::Name && text_expr.variable && text_expr.variable->is_constant);
+                 (text_expr.kind == ExprKind::Variable && text_expr.variable->is_constant);
     if (fixed || !may_overwrite_texts(later)) return;
     emit("movq %rax, %rsi");
     emit("movl %edx, %edi");
@@ -205,7 +202,7 @@ void Emitter::eax_to_x87(Type type) {
 void Emitter::integer(const Expr& e) {
     // Integer variables and elements are exact, so they take the first way.
     if (is_integer_exact(e)) return integer_exact(e);
-    if (e.kind == ExprKind::Call && e.builtin && is_runtime_call(*e.builtin) && is_integer(e.type)) {
+    if (e.kind == ExprKind::BuiltinCall && is_runtime_call(*e.builtin) && is_integer(e.type)) {
         // A built-in's integer result is exact in %eax already.
         call_builtin(*e.builtin, e.args);
         emit(e.type == Type::Dword ? "movl %eax, %eax" : "cltq");
@@ -226,29 +223,23 @@ void Emitter::integer(const Expr& e) {
 void Emitter::number(const Expr& e) {
     if (e.is_constant) return load_constant(e.constant);
     switch (e.kind) {
-        case ExprKind::Name:
-            if (e.variable) return load_variable(*e.variable);
-            break;
-        case ExprKind::Call:
-        case ExprKind::Member:
-            if (e.field) return load_field(e);
+        case ExprKind::Variable: return load_variable(*e.variable);
+        case ExprKind::Field: return load_field(e);
+        case ExprKind::FunctionCall:
+            call_procedure(*e.procedure, e.args);
+            if (!is_float(e.type)) eax_to_x87(e.type);
+            return;
+        case ExprKind::BuiltinCall:
+        case ExprKind::ObjectMember:
             if (direct_integer(e)) {
                 emit(std::string("movq %rax, ") + cell);
                 emit(std::string("fildq ") + cell);
                 return;
             }
-            if (e.kind == ExprKind::Member && e.variable && e.variable->type == Type::Memory) return memory_number(e);
-            if (e.procedure) {
-                call_procedure(*e.procedure, e.args);
-                if (!is_float(e.type)) eax_to_x87(e.type);
-                return;
-            }
-            if (e.builtin) {
-                builtin_value(e);
-                if (is_runtime_call(*e.builtin) && !is_float(e.type)) eax_to_x87(e.type);
-                return;
-            }
-            break;
+            if (e.variable) return memory_number(e);  // a MEMORY member
+            builtin_value(e);
+            if (is_runtime_call(*e.builtin) && !is_float(e.type)) eax_to_x87(e.type);
+            return;
         case ExprKind::Unary:
             if (e.op == TokenKind::Minus) {
                 number(*e.args[0]);
@@ -421,8 +412,7 @@ void Emitter::text(const Expr& e) {
             emit("leaq " + string_label(e.name) + "(%rip), %rax");
             emit("movl $" + std::to_string(e.name.size()) + ", %edx");
             return;
-        case ExprKind::Name:
-            if (e.variable) {
+        case ExprKind::Variable: {
                 const Variable& v = *e.variable;
                 if (v.type == Type::Variant) return variant_text(v);
                 if (v.is_constant) {
@@ -438,13 +428,10 @@ void Emitter::text(const Expr& e) {
                 }
                 return;
             }
-            break;
-        case ExprKind::Call:
-        case ExprKind::Member:
-            if (e.field) return field_text(e);
-            if (e.procedure) return call_procedure(*e.procedure, e.args);
-            if (e.builtin) return builtin_value(e);
-            break;
+        case ExprKind::Field: return field_text(e);
+        case ExprKind::FunctionCall: return call_procedure(*e.procedure, e.args);
+        case ExprKind::BuiltinCall:
+        case ExprKind::ObjectMember: return builtin_value(e);
         case ExprKind::Element: return element_text(e);
         case ExprKind::Binary: {
             // a + b: joined by the helper into a runtime temporary.
@@ -479,7 +466,7 @@ void Emitter::text_of_number(const Expr& e) {
         release_stack(16);
         return;
     }
-    if (e.kind == ExprKind::Name && e.variable) {
+    if (e.kind == ExprKind::Variable) {
         integer(e);
         emit("movl %eax, %edi");
         emit(is_unsigned(e.type) ? "call unsigned_text" : "call signed_text");

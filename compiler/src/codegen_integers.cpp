@@ -47,11 +47,10 @@ int Emitter::integer_bits(const Expr& e) const {
     if (e.is_constant) return constant_bits(e.constant);
     if (!is_integer(e.type)) return kNotExact;
     switch (e.kind) {
-        case ExprKind::Name:
-            return e.variable && !e.variable->is_constant ? type_bits(e.variable->type) : kNotExact;
-        case ExprKind::Call:
+        case ExprKind::Variable: return e.variable->is_constant ? kNotExact : type_bits(e.variable->type);
+        case ExprKind::FunctionCall:
             // A FUNCTION's integer result comes back in %eax.
-            return e.procedure ? type_bits(e.procedure->result_type) : kNotExact;
+            return type_bits(e.procedure->result_type);
         case ExprKind::Element:
             // Its address comes from a call; the element itself is exact.
             return e.variable ? type_bits(e.variable->type) : kNotExact;
@@ -121,7 +120,7 @@ void Emitter::integer_exact(const Expr& e) {
         return;
     }
     switch (e.kind) {
-        case ExprKind::Name: {
+        case ExprKind::Variable: {
             const Variable& v = *e.variable;
             switch (v.type) {
                 case Type::Byte: emit("movzbl " + address(v) + ", %eax"); return;
@@ -131,7 +130,7 @@ void Emitter::integer_exact(const Expr& e) {
                 default: emit("movl " + address(v) + ", %eax"); return;
             }
         }
-        case ExprKind::Call:
+        case ExprKind::FunctionCall:
             call_procedure(*e.procedure, e.args);
             switch (e.procedure->result_type) {
                 case Type::Dword:

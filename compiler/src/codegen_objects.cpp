@@ -30,13 +30,13 @@ std::string runtime_field(const Builtin& b) {
 // read. Leaves the value widened to 64 bits in %rax; false, with no code,
 // for anything else.
 bool Emitter::direct_integer(const Expr& e) {
-    if ((e.kind != ExprKind::Call && e.kind != ExprKind::Member) || !is_integer(e.type) || e.is_constant) return false;
-    if (e.kind == ExprKind::Member && e.variable && e.variable->type == Type::Memory) {
+    if ((e.kind != ExprKind::BuiltinCall && e.kind != ExprKind::ObjectMember) || !is_integer(e.type) || e.is_constant)
+        return false;
+    if (e.variable) {  // a MEMORY member
         memory_value(e);
         emit("movslq %eax, %rax");
         return true;
     }
-    if (!e.builtin || e.procedure || (e.kind == ExprKind::Member && e.variable)) return false;
     const Builtin& b = *e.builtin;
     if (b.field_width == 2) emit("movzwl " + runtime_field(b) + ", %eax");
     else if (b.field_width == 4) emit("movl " + runtime_field(b) + ", %eax");

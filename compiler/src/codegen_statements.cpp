@@ -27,7 +27,9 @@ void Emitter::block(const Block& body) {
 }
 
 void Emitter::statement(const Stmt& s) {
-    if (s.kind != StmtKind::Dim && s.kind != StmtKind::Const) comment_source_line(s.where);
+    if (s.kind != StmtKind::Dim && s.kind != StmtKind::Const && s.kind != StmtKind::Definition) {
+        comment_source_line(s.where);
+    }
     switch (s.kind) {
         case StmtKind::Assign: return assign(s);
         case StmtKind::Print: return print(s);
@@ -51,6 +53,7 @@ void Emitter::statement(const Stmt& s) {
         case StmtKind::Dim:
         case StmtKind::Redim: return shape_arrays(s);
         case StmtKind::Const:
+        case StmtKind::Definition:
         case StmtKind::Data:
         case StmtKind::Label: return;
     }
@@ -69,7 +72,7 @@ void Emitter::assign(const Stmt& s) {
     if (s.args[0]->kind == ExprKind::Element) return assign_element(s);
     if (s.args[0]->type == Type::Record || s.args[0]->field) return assign_record(s);
     if (copy_element(s)) return;
-    if (s.args[0]->kind == ExprKind::Member) return memory_position_assign(s);
+    if (s.args[0]->kind == ExprKind::ObjectMember) return memory_position_assign(s);
     const Variable& target = *s.args[0]->variable;
     const Expr& value = *s.args[1];
     if (target.type == Type::Variant) return variant_assign(s);
@@ -78,7 +81,7 @@ void Emitter::assign(const Stmt& s) {
     // so building a text piece by piece costs what the pieces cost. Not
     // when the piece reads s itself, whose buffer the append may move.
     if (target.type == Type::String && target.storage != Storage::Result && value.kind == ExprKind::Binary &&
-        value.args[0]->kind == ExprKind::Name && value.args[0]->variable == &target &&
+        value.args[0]->kind == ExprKind::Variable && value.args[0]->variable == &target &&
         !mentions(*value.args[1], target)) {
         text(*value.args[1]);
         // Appends go to the cursor; a loaded or streamed string may have
@@ -227,12 +230,12 @@ void Emitter::for_statement(const Stmt& s) {
 const Stmt* Emitter::held_accumulation(const Stmt& loop) const {
     if (loop.body.size() != 1) return nullptr;
     const Stmt& s = *loop.body[0];
-    if (s.kind != StmtKind::Assign || s.args[0]->kind != ExprKind::Name) return nullptr;
+    if (s.kind != StmtKind::Assign || s.args[0]->kind != ExprKind::Variable) return nullptr;
     const Variable* v = s.args[0]->variable;
     if (!v || v->type != Type::Extended || v->by_reference || v->is_constant) return nullptr;
     const Expr& value = *s.args[1];
     if (value.kind != ExprKind::Binary || (value.op != TokenKind::Plus && value.op != TokenKind::Minus)) return nullptr;
-    if (value.args[0]->kind != ExprKind::Name || value.args[0]->variable != v) return nullptr;
+    if (value.args[0]->kind != ExprKind::Variable || value.args[0]->variable != v) return nullptr;
     const Expr& step = *value.args[1];
     if (mentions(step, *v) || x87_need(step) + 1 > 8) return nullptr;  // x87_need is large for a call
     return &s;

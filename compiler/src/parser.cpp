@@ -590,7 +590,7 @@ private:
     // option -> OPTION BOUNDCHECK (ON | OFF): whether the array elements
     // written after it are bounds-checked.
     StmtPtr option_statement() {
-        auto s = make_stmt(StmtKind::Dim, advance());
+        auto s = make_stmt(StmtKind::Definition, advance());
         const Token& what = peek();
         if (what.kind != TokenKind::Identifier || fold_case(what.text) != "boundcheck")
             fail(what, "expected BOUNDCHECK after OPTION, found " + found(what));
@@ -703,7 +703,7 @@ private:
         }
         program_->procedures.push_back(std::move(proc));
         // The definition itself leaves nothing in the block it stands in.
-        auto s = make_stmt(StmtKind::Dim, keyword);
+        auto s = make_stmt(StmtKind::Definition, keyword);
         return s;
     }
 
@@ -975,7 +975,7 @@ private:
                                name.length);
         }
         program_->records.push_back(std::move(record));
-        return make_stmt(StmtKind::Dim, keyword);  // the definition leaves no code
+        return make_stmt(StmtKind::Definition, keyword);
     }
 
     // field -> name AS ( number-type | STRING '*' length )
