@@ -98,10 +98,10 @@ enum class StmtKind : uint8_t {
     Read,     // READ target { , target }
     Restore,  // RESTORE [label]
     Redim,    // REDIM: new bounds for arrays, keeping their bytes
-    FileOpen,       // OPEN path FOR mode AS #n: args = n, path
-    FilePrint,      // PRINT #n, items: args[0] = n
-    FileLineInput,  // LINE INPUT #n, variable: args = n, target
-    FileSeek,       // SEEK #n, position: args = n, position
+    FileOpen,       // OPEN path FOR mode AS #n
+    FilePrint,      // PRINT #n, items
+    FileLineInput,  // LINE INPUT #n, variable
+    FileSeek,       // SEEK #n, position
 };
 
 enum class OpenFor : uint8_t { Input, Output, Append };
@@ -153,10 +153,8 @@ struct Stmt {
     Location name_where;
     uint32_t ordinal = 0;              // Redim: its number in the program, from 1
 
-    // Assign: args[0] the target, args[1] the value. Call: the arguments.
-    // For: args = start, limit, step (step may be absent). While/DoLoop:
-    // args[0] the condition, if any. Input: args[0] the prompt (may be
-    // null), args[1] the target. Read: the targets.
+    // The operands, read through the named accessors below. Call: the
+    // arguments; Read: the targets.
     std::vector<ExprPtr> args;
     std::string name;                  // Call: the procedure; For: the index; Label, Restore: the label
     std::string data_items;            // Data: the items as written, commas included
@@ -173,6 +171,19 @@ struct Stmt {
     const Builtin* builtin = nullptr;  // Call of a built-in statement
     Variable* object = nullptr;        // Call of a method of a MEMORY variable
     Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO: the loop it leaves
+
+    // Assign, Input, FileLineInput: the variable, element or field written.
+    Expr& target() const { return *args[kind == StmtKind::Assign ? 0 : 1]; }
+    Expr& value() const { return *args[1]; }  // Assign
+    // While, DoLoop: the condition; null for a DO ... LOOP without one.
+    Expr* condition() const { return args.empty() ? nullptr : args[0].get(); }
+    Expr& start() const { return *args[0]; }  // For
+    Expr& limit() const { return *args[1]; }  // For
+    Expr& step() const { return *args[2]; }   // For, when has_step
+    Expr* prompt() const { return args[0].get(); }  // Input: null without one
+    Expr& file_number() const { return *args[0]; }  // FileOpen, FilePrint, FileLineInput, FileSeek
+    Expr& path() const { return *args[1]; }         // FileOpen
+    Expr& position() const { return *args[1]; }     // FileSeek
 
     static void* operator new(size_t) { return node_pool<Stmt>().allocate(); }
     static void operator delete(void* p) { node_pool<Stmt>().release(p); }

@@ -654,11 +654,11 @@ private:
                 return;
             case StmtKind::While:
                 s.loop_id = next_loop_id_++;
-                check_condition(*s.args[0], "WHILE");
+                check_condition(*s.condition(), "WHILE");
                 return check_loop_body(s);
             case StmtKind::DoLoop:
                 s.loop_id = next_loop_id_++;
-                if (!s.args.empty()) check_condition(*s.args[0], s.until ? "UNTIL" : "WHILE");
+                if (s.condition()) check_condition(*s.condition(), s.until ? "UNTIL" : "WHILE");
                 return check_loop_body(s);
             case StmtKind::For: return check_for(s);
             case StmtKind::Exit: return check_exit(s);
@@ -757,42 +757,42 @@ private:
     }
 
     void check_assign(Stmt& s) {
-        if (names_record(*s.args[0])) return check_record_assign(s);
-        if (s.args[0]->kind == ExprKind::Member) return check_property_assign(s);
-        Expr& target = *s.args[0];
+        if (names_record(s.target())) return check_record_assign(s);
+        if (s.target().kind == ExprKind::Member) return check_property_assign(s);
+        Expr& target = s.target();
         Variable* v = is_element_target(target)
                           ? (check_expr(target) == Type::None ? nullptr : target.variable)
                           : check_target(target, "an assignment");
-        Type t = check_expr(*s.args[1]);
+        Type t = check_expr(s.value());
         if (!v || t == Type::None) return;
         if (v->type == Type::Memory) {
-            diagnostics_.error(s.args[0]->where, "'" + v->name + "' is a MEMORY object and cannot be assigned; its position can: " +
+            diagnostics_.error(s.target().where, "'" + v->name + "' is a MEMORY object and cannot be assigned; its position can: " +
                                                      v->name + ".position = 0",
-                               s.args[0]->length);
+                               s.target().length);
             return;
         }
         if (v->type == Type::Variant) {
-            if (reads_variant(*s.args[1])) {
-                diagnostics_.error(s.args[1]->where, "a VARIANT takes a number or a string, not another VARIANT",
-                                   s.args[1]->length);
+            if (reads_variant(s.value())) {
+                diagnostics_.error(s.value().where, "a VARIANT takes a number or a string, not another VARIANT",
+                                   s.value().length);
             }
             return;
         }
-        if (v->type == Type::String && reads_variant(*s.args[1])) settle_variant(*s.args[1], t = Type::String);
+        if (v->type == Type::String && reads_variant(s.value())) settle_variant(s.value(), t = Type::String);
         if ((v->type == Type::String) != (t == Type::String)) {
-            diagnostics_.error(s.args[1]->where,
+            diagnostics_.error(s.value().where,
                                "cannot assign a " + std::string(t == Type::String ? "string" : "number") + " to " +
                                    v->name + ", which is " + type_name(v->type) +
                                    (t == Type::String ? "" : "; use STR$ to turn the number into text"),
-                               s.args[1]->length);
+                               s.value().length);
         }
     }
 
     // object.property = value: only a MEMORY object's position takes one.
     void check_property_assign(Stmt& s) {
-        Expr& target = *s.args[0];
+        Expr& target = s.target();
         Type want = check_expr(target);
-        Type t = check_expr(*s.args[1]);
+        Type t = check_expr(s.value());
         if (want == Type::None) return;
         const Builtin* m = target.variable && target.variable->type == Type::Memory
                                ? find_builtin("memory." + fold_case(target.member), BuiltinForm::Function)
@@ -804,7 +804,7 @@ private:
             return;
         }
         if (t == Type::String) {
-            diagnostics_.error(s.args[1]->where, "the position is a number, not a string", s.args[1]->length);
+            diagnostics_.error(s.value().where, "the position is a number, not a string", s.value().length);
         }
     }
 
@@ -867,13 +867,13 @@ private:
     }
 
     void check_file_statement(Stmt& s) {
-        check_expr(*s.args[0]);
-        check_file_number(*s.args[0]);
+        check_expr(s.file_number());
+        check_file_number(s.file_number());
         switch (s.kind) {
             case StmtKind::FileOpen:
-                if (is_numeric(check_expr(*s.args[1]))) {
-                    diagnostics_.error(s.args[1]->where, "the file name of OPEN must be a string, not a number",
-                                       s.args[1]->length);
+                if (is_numeric(check_expr(s.path()))) {
+                    diagnostics_.error(s.path().where, "the file name of OPEN must be a string, not a number",
+                                       s.path().length);
                 }
                 return;
             case StmtKind::FilePrint:
@@ -882,15 +882,15 @@ private:
                 }
                 return;
             case StmtKind::FileLineInput: {
-                Variable* v = check_target(*s.args[1], "LINE INPUT");
+                Variable* v = check_target(s.target(), "LINE INPUT");
                 if (v && v->type != Type::String) {
-                    diagnostics_.error(s.args[1]->where, "LINE INPUT reads into a STRING variable; '" + v->name +
+                    diagnostics_.error(s.target().where, "LINE INPUT reads into a STRING variable; '" + v->name +
                                                              "' is " + type_name(v->type),
-                                       s.args[1]->length);
+                                       s.target().length);
                 }
                 return;
             }
-            default: expect_number(*s.args[1], "the position of SEEK"); return;
+            default: expect_number(s.position(), "the position of SEEK"); return;
         }
     }
 
@@ -985,8 +985,8 @@ private:
     }
 
     void check_input(Stmt& s) {
-        if (s.args[0]) check_expr(*s.args[0]);
-        check_read_target(*s.args[1], "INPUT");
+        if (s.prompt()) check_expr(*s.prompt());
+        check_read_target(s.target(), "INPUT");
     }
 
     // A READ or INPUT target: a string or numeric variable, or a field.
@@ -1097,8 +1097,8 @@ private:
 
     // Box.top = 1, Box.text = "...", or Fox = Box with both of one TYPE.
     void check_record_assign(Stmt& s) {
-        Expr& target = *s.args[0];
-        Expr& value = *s.args[1];
+        Expr& target = s.target();
+        Expr& value = s.value();
         if (target.kind == ExprKind::Member) {
             Type want = check_expr(target);
             Type t = check_expr(value);

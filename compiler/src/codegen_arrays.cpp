@@ -211,8 +211,8 @@ void Emitter::element_text(const Expr& e) {
 // variable = array(subscripts) with both of the same integer type: the
 // element's bytes are the value, so they are copied as they are.
 bool Emitter::copy_element(const Stmt& s) {
-    const Expr& target = *s.args[0];
-    const Expr& value = *s.args[1];
+    const Expr& target = s.target();
+    const Expr& value = s.value();
     if (value.kind != ExprKind::Element || target.kind != ExprKind::Variable) return false;
     Type type = target.variable->type;
     if (!is_integer(type) || value.variable->type != type) return false;
@@ -238,8 +238,8 @@ bool Emitter::copy_element(const Stmt& s) {
 // array(subscripts) = value: the value first (the address is only
 // computed once nothing more can call out), then the store at the address.
 void Emitter::assign_element(const Stmt& s) {
-    const Expr& target = *s.args[0];
-    const Expr& value = *s.args[1];
+    const Expr& target = s.target();
+    const Expr& value = s.value();
     Type type = target.variable->type;
     if (type == Type::String) {
         text(value);

@@ -29,9 +29,9 @@ void Emitter::name_stream(const std::string& record, const char* global) {
 // OUTPUT and APPEND create a missing file and never cut one short; APPEND
 // starts writing at the end.
 void Emitter::open_statement(const Stmt& s) {
-    std::string record = file_record(*s.args[0]);
+    std::string record = file_record(s.file_number());
     std::string done = new_label("opened");
-    text(*s.args[1]);
+    text(s.path());
     emit("movq %rax, %rdi");
     name_stream(record, "current_stream");
     bool reads = s.open_for == OpenFor::Input;
@@ -58,7 +58,7 @@ std::string Emitter::file_record_field(const std::string& record, int offset) {
 // Each item goes out as it is computed; the last one, unless a ';' or ','
 // follows it, together with the line end.
 void Emitter::file_print_statement(const Stmt& s) {
-    std::string record = file_record(*s.args[0]);
+    std::string record = file_record(s.file_number());
     bool line_end = s.items.empty() || s.items.back().separator == TokenKind::Invalid;
     auto transfer = [&] {
         emit("movq %rax, %rsi");
@@ -97,14 +97,14 @@ void Emitter::file_print_statement(const Stmt& s) {
 
 void Emitter::line_input_statement(const Stmt& s) {
     needs_read_line_ = true;
-    emit("leaq " + file_record(*s.args[0]) + ", %rdi");
+    emit("leaq " + file_record(s.file_number()) + ", %rdi");
     emit("call qx_read_line");
-    store_text(*s.args[1]->variable);
+    store_text(*s.target().variable);
 }
 
 void Emitter::seek_statement(const Stmt& s) {
-    std::string record = file_record(*s.args[0]);
-    integer(*s.args[1]);
+    std::string record = file_record(s.file_number());
+    integer(s.position());
     emit("movl %eax, %edi");
     name_stream(record, "current_stream");
     emit("call stream_seek");

@@ -98,8 +98,8 @@ void Emitter::memory_number(const Expr& e) {
 
 // m.position = value
 void Emitter::memory_position_assign(const Stmt& s) {
-    const Expr& target = *s.args[0];
-    integer(*s.args[1]);
+    const Expr& target = s.target();
+    integer(s.value());
     emit("movl %eax, " + address(*target.variable, target.builtin->field_offset));
 }
 
@@ -160,8 +160,8 @@ void Emitter::variant_text(const Variable& v) {
 // v = number or v = text. A text is copied into the variant's own string
 // first and the cell holds a view of that copy.
 void Emitter::variant_assign(const Stmt& s) {
-    const Variable& v = *s.args[0]->variable;
-    const Expr& value = *s.args[1];
+    const Variable& v = *s.target().variable;
+    const Expr& value = s.value();
     bool is_text = value.type == Type::String;
     if (is_text) {
         text(value);

@@ -69,12 +69,12 @@ static bool mentions(const Expr& e, const Variable& v) {
 }
 
 void Emitter::assign(const Stmt& s) {
-    if (s.args[0]->kind == ExprKind::Element) return assign_element(s);
-    if (s.args[0]->type == Type::Record || s.args[0]->field) return assign_record(s);
+    if (s.target().kind == ExprKind::Element) return assign_element(s);
+    if (s.target().type == Type::Record || s.target().field) return assign_record(s);
     if (copy_element(s)) return;
-    if (s.args[0]->kind == ExprKind::ObjectMember) return memory_position_assign(s);
-    const Variable& target = *s.args[0]->variable;
-    const Expr& value = *s.args[1];
+    if (s.target().kind == ExprKind::ObjectMember) return memory_position_assign(s);
+    const Variable& target = *s.target().variable;
+    const Expr& value = s.value();
     if (target.type == Type::Variant) return variant_assign(s);
     if (store_direct_integer(target, value)) return;
     // s = s + text appends in place: the string is not copied twice over,
@@ -166,7 +166,7 @@ void Emitter::while_statement(const Stmt& s) {
     std::string end = ".Lwhile" + id + "_end";
     loop_ends_[&s] = end;
     label(test);
-    branch(*s.args[0], false, end);
+    branch(*s.condition(), false, end);
     block(s.body);
     emit("jmp " + test);
     label(end);
@@ -178,10 +178,10 @@ void Emitter::do_statement(const Stmt& s) {
     std::string end = ".Ldo" + id + "_end";
     loop_ends_[&s] = end;
     label(top);
-    if (!s.args.empty() && s.test_at_top) branch(*s.args[0], s.until, end);
+    if (s.condition() && s.test_at_top) branch(*s.condition(), s.until, end);
     block(s.body);
-    if (!s.args.empty() && !s.test_at_top) {
-        branch(*s.args[0], !s.until, top);
+    if (s.condition() && !s.test_at_top) {
+        branch(*s.condition(), !s.until, top);
     } else {
         emit("jmp " + top);
     }
@@ -199,8 +199,8 @@ void Emitter::exit_statement(const Stmt& s) {
 // INPUT: one line into the runtime's line buffer; the target receives the
 // part before its first comma, split the way a DATA list is.
 void Emitter::input_statement(const Stmt& s) {
-    if (s.args[0]) {
-        text(*s.args[0]);
+    if (s.prompt()) {
+        text(*s.prompt());
         emit("movq %rax, %rdi");
         emit("movl %edx, %esi");
         emit("call print_text");
@@ -213,7 +213,7 @@ void Emitter::input_statement(const Stmt& s) {
     emit("movq scratch_string(%rip), %rcx");
     emit("movl scratch_string+" + std::to_string(layout::kStringLength) + "(%rip), %r8d");
     emit("call text_field");
-    store_text_into(*s.args[1]);
+    store_text_into(s.target());
 }
 
 void Emitter::for_statement(const Stmt& s) {
@@ -230,10 +230,10 @@ void Emitter::for_statement(const Stmt& s) {
 const Stmt* Emitter::held_accumulation(const Stmt& loop) const {
     if (loop.body.size() != 1) return nullptr;
     const Stmt& s = *loop.body[0];
-    if (s.kind != StmtKind::Assign || s.args[0]->kind != ExprKind::Variable) return nullptr;
-    const Variable* v = s.args[0]->variable;
+    if (s.kind != StmtKind::Assign || s.target().kind != ExprKind::Variable) return nullptr;
+    const Variable* v = s.target().variable;
     if (!v || v->type != Type::Extended || v->by_reference || v->is_constant) return nullptr;
-    const Expr& value = *s.args[1];
+    const Expr& value = s.value();
     if (value.kind != ExprKind::Binary || (value.op != TokenKind::Plus && value.op != TokenKind::Minus)) return nullptr;
     if (value.args[0]->kind != ExprKind::Variable || value.args[0]->variable != v) return nullptr;
     const Expr& step = *value.args[1];
@@ -244,7 +244,7 @@ const Stmt* Emitter::held_accumulation(const Stmt& loop) const {
 // The body of a held accumulation: v waits in st(0) and ends there again.
 void Emitter::accumulate_held(const Stmt& s) {
     comment_source_line(s.where);
-    const Expr& value = *s.args[1];
+    const Expr& value = s.value();
     ++x87_held_;
     number(*value.args[1]);
     --x87_held_;
