@@ -20,6 +20,7 @@ constexpr int kStringInitialSize = 59;
 // Offsets in the runtime's dynamic string record.
 constexpr int kStringData = 0;
 constexpr int kStringCapacity = 16;
+constexpr int kStringBlock = 24;
 
 // Bytes of the runtime's array descriptor.
 constexpr uint32_t kArrayDescriptorSize = 96;
@@ -102,6 +103,7 @@ void Emitter::finish_function(size_t start, const std::string& symbol, uint32_t 
     entry += symbol + ":\n";
     entry += "\tpushq %rbp\n\tmovq %rsp, %rbp\n";
     if (frame) entry += "\tsubq $" + std::to_string(frame) + ", %rsp\n";
+    entry += owned_strings_entry();
     code_.insert(start, entry);
     code_ += "\t.size " + symbol + ", .-" + symbol + "\n\n";
 }
@@ -112,6 +114,9 @@ void Emitter::main_body() {
     size_t start = code_.size();
     frame_ = 0;
     procedure_ = nullptr;
+    owned_strings_.clear();
+    kept_slots_.clear();
+    kept_live_ = 0;
     for (const auto& v : program_.variables) {
         if (v->storage != Storage::Global && v->storage != Storage::Static) continue;
         if ((v->type == Type::Memory || v->type == Type::Variant) && !v->is_array) prepare_object(*v);
@@ -131,12 +136,16 @@ void Emitter::main_body() {
 // the first at 16(%rbp). A FUNCTION's result slot is static; its value from
 // before the call is kept in the frame and put back on return, so a
 // FUNCTION that calls itself does not lose the result its caller is
-// building.
+// building, and the slot starts each call at 0 (or the empty text).
 void Emitter::procedure(const Procedure& proc) {
     size_t start = code_.size();
     frame_ = 0;
     procedure_ = &proc;
     string_copies_.clear();
+    owned_strings_.clear();
+    kept_slots_.clear();
+    kept_live_ = 0;
+    result_record_ = 0;
     return_label_ = new_label("return");
     last_line_ = 0;
     comment_source_line(proc.where);
@@ -149,6 +158,8 @@ void Emitter::procedure(const Procedure& proc) {
         emit("movq %rax, " + std::to_string(saved_result) + "(%rbp)");
         emit("movq " + slot + "+8(%rip), %rax");
         emit("movq %rax, " + std::to_string(saved_result + 8) + "(%rbp)");
+        emit("movq $0, " + slot + "(%rip)");
+        emit("movq $0, " + slot + "+8(%rip)");
     }
     // A STRING passed by value arrives as a text view and becomes a string
     // of the procedure's own, so assigning to it changes nothing outside.
@@ -166,9 +177,9 @@ void Emitter::procedure(const Procedure& proc) {
     block(proc.body);
 
     label(return_label_);
-    if (proc.result && proc.result_type == Type::String && !string_copies_.empty()) {
-        // The result may refer to a parameter's copy, which goes now: it
-        // moves to a temporary first.
+    if (result_record_) {
+        // The result's own copy goes with the frame: it moves to a
+        // temporary first.
         std::string slot = variable_symbol(*proc.result);
         emit("movq " + slot + "(%rip), %rsi");
         emit("movl " + slot + "+8(%rip), %edx");
@@ -189,6 +200,7 @@ void Emitter::procedure(const Procedure& proc) {
         emit("call heap_free");
         label(skip);
     }
+    release_owned_strings();
     if (proc.result) {
         std::string slot = variable_symbol(*proc.result);
         switch (proc.result_type) {
@@ -213,6 +225,34 @@ void Emitter::procedure(const Procedure& proc) {
     emit("ret");
     finish_function(start, procedure_symbol(proc), frame_, false);
     procedure_ = nullptr;
+}
+
+int32_t Emitter::owned_string() {
+    int32_t record = frame_slot(40);
+    owned_strings_.push_back(record);
+    return record;
+}
+
+// Only the fields string_assign and the release look at need emptying.
+std::string Emitter::owned_strings_entry() const {
+    std::string out;
+    for (int32_t record : owned_strings_) {
+        out += "\tmovq $0, " + std::to_string(record + kStringData) + "(%rbp)\n";
+        out += "\tmovq $0, " + std::to_string(record + kStringBlock) + "(%rbp)\n";
+    }
+    return out;
+}
+
+void Emitter::release_owned_strings() {
+    for (int32_t record : owned_strings_) {
+        std::string skip = new_label("released");
+        emit("movq " + std::to_string(record + kStringData) + "(%rbp), %rdi");
+        emit("testq %rdi, %rdi");
+        emit("jz " + skip);
+        emit("movl " + std::to_string(record + kStringCapacity) + "(%rbp), %esi");
+        emit("call heap_free");
+        label(skip);
+    }
 }
 
 std::string Emitter::variable_symbol(const Variable& v) const {

@@ -257,7 +257,9 @@ void Emitter::assign_element(const Stmt& s) {
     const Expr& value = *s.args[1];
     Type type = target.variable->type;
     if (type == Type::String) {
+        size_t kept = kept_live_;
         text(value);
+        keep_text_before(value, target);
         emit("subq $16, %rsp");
         depth_ += 16;
         emit("movq %rax, (%rsp)");
@@ -269,6 +271,7 @@ void Emitter::assign_element(const Stmt& s) {
         emit("addq $16, %rsp");
         depth_ -= 16;
         emit("call string_assign");
+        kept_live_ = kept;
         return;
     }
     if (is_integer(type) && is_integer_exact(value)) {

@@ -112,6 +112,7 @@ void Emitter::assign(const Stmt& s) {
     }
     if (target.type == Type::String) {
         text(value);
+        if (target.storage == Storage::Result) return store_result_text(target, value);
         store_text(target);
     } else if (is_integer(target.type) && is_integer_exact(value)) {
         integer_exact(value);

@@ -1,0 +1,60 @@
+' A string operand, an argument or a FUNCTION's result waiting beside a
+' FUNCTION that uses every runtime temporary keeps its text.
+
+' s$ back after eight temporaries of other texts.
+FUNCTION Eight$(s$)
+    DIM k AS INTEGER, d$
+    FOR k = 1 TO 8
+        d$ = STR$(k)
+    NEXT
+    Eight$ = s$
+END FUNCTION
+
+FUNCTION Stars$(n AS INTEGER)
+    DIM k AS INTEGER, r$
+    FOR k = 1 TO n
+        r$ = r$ + LEFT$("*", 1)
+    NEXT
+    Stars$ = r$
+END FUNCTION
+
+' The result is built from calls of itself around its own text.
+FUNCTION Hanoi$(n AS INTEGER, a$, b$, c$)
+    IF n = 0 THEN EXIT FUNCTION
+    Hanoi$ = Hanoi$(n - 1, a$, c$, b$) + a$ + ">" + c$ + " " + Hanoi$(n - 1, b$, a$, c$)
+END FUNCTION
+
+' The result is set before calls that use every temporary.
+FUNCTION Early$(n AS INTEGER)
+    Early$ = STR$(n) + "!"
+    PRINT Eight$("x");
+END FUNCTION
+
+SUB Show(a$, b$)
+    PRINT "["; a$; "]["; b$; "]"
+END SUB
+
+DIM w$, n$, g$
+w$ = "hello"
+n$ = "north"
+PRINT STR$(1) + "a" + Eight$("!")                     ' expect: 1a!
+PRINT LEFT$(w$, 2) = Eight$("he"); Eight$("he") = LEFT$(w$, 2)  ' expect: 11
+PRINT STR$(1) + (STR$(2) + (STR$(3) + STR$(4)))       ' expect: 1234
+PRINT CHR$(65) + (CHR$(66) + (CHR$(67) + (CHR$(68) + (CHR$(69) + (CHR$(70) + (CHR$(71) + (CHR$(72) + CHR$(73)))))))) ' expect: ABCDEFGHI
+PRINT Hanoi$(3, "A", "B", "C")                        ' expect: A>C A>B C>B A>C B>A B>C A>C 
+Show LEFT$(n$, 2), Stars$(10)                         ' expect: [no][**********]
+PRINT Early$(7)                                       ' expect: x7!
+' A variable beside a FUNCTION that assigns it keeps the text it had.
+FUNCTION Change$()
+    g$ = "changed"
+    Change$ = "+"
+END FUNCTION
+g$ = "kept"
+PRINT g$ + Change$()                                  ' expect: kept+
+DIM t$(3)
+t$(Len3(1)) = STR$(5) + Eight$("?")
+PRINT t$(3)                                           ' expect: #5?
+FUNCTION Len3(x AS INTEGER) AS INTEGER
+    PRINT Eight$("#");
+    Len3 = 3
+END FUNCTION
