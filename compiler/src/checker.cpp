@@ -989,6 +989,16 @@ private:
         }
         const char* parts[] = {"the start of FOR", "the limit of FOR", "the STEP of FOR"};
         for (size_t i = 0; i < s.args.size(); ++i) expect_number(*s.args[i], parts[i]);
+        // An integer index without STEP counts its passes in 64 bits.
+        if (s.index && is_integer(s.index->type) && !s.has_step && s.args.size() > 1 && s.args[1]->is_constant) {
+            long double limit = std::nearbyint(s.args[1]->constant);
+            if (!(limit >= -9223372036854775808.0L && limit < 9223372036854775808.0L)) {
+                diagnostics_.error(s.args[1]->where,
+                                   "the limit of this FOR is past the 64-bit range its passes are counted in "
+                                   "(-9223372036854775808 to 9223372036854775807); give a limit inside that range",
+                                   s.args[1]->length);
+            }
+        }
         check_loop_body(s);
     }
 
