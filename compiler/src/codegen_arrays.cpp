@@ -305,4 +305,22 @@ void Emitter::assign_element(const Stmt& s) {
     store_number_at(type, "(%rcx)");
 }
 
+// The runtime reads any of the descriptor's five dimensions, and a REDIM
+// to fewer dimensions leaves the old bounds of the others there: a
+// dimension past the array's present count gives 0 without the call.
+void Emitter::call_bound_query(const Builtin& b, const Expr& dimension) {
+    if (dimension.is_constant && dimension.constant <= 1) {
+        emit(std::string("call ") + b.runtime);
+        return;
+    }
+    std::string done = new_label("bound");
+    emit("movzwl " + std::to_string(kLastDimension) + "(%rdi), %ecx");
+    emit("incl %ecx");
+    emit("xorl %eax, %eax");
+    emit("cmpl %ecx, %esi");
+    emit("jg " + done);
+    emit(std::string("call ") + b.runtime);
+    label(done);
+}
+
 }  // namespace qxc

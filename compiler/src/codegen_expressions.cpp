@@ -684,7 +684,8 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
                 break;
         }
     }
-    emit(std::string("call ") + b.runtime);
+    if (b.form == BuiltinForm::Function && b.params[0] == ArgKind::Array) call_bound_query(b, *args[1]);
+    else emit(std::string("call ") + b.runtime);
     emit("addq $" + std::to_string(area) + ", %rsp");
     depth_ -= area;
     kept_live_ = kept;

@@ -170,6 +170,7 @@ private:
 
     // ---- Arrays (codegen_arrays.cpp) ----
     void shape_arrays(const Stmt& s);       // the arrays of a DIM or REDIM
+    void call_bound_query(const Builtin& b, const Expr& dimension);  // LBOUND, UBOUND: descriptor in %rdi, n in %esi
     void element_address(const Expr& e);    // an element's address into %rax
     int push_subscripts(const std::vector<ExprPtr>& args, int slots);
     void load_element(const Expr& e);       // a numeric element onto the x87
