@@ -8,6 +8,7 @@
 #include "emitter.h"
 #include "huge_pages.h"
 #include "names.h"
+#include "static_data.h"
 
 namespace qxc {
 
@@ -21,9 +22,6 @@ constexpr int kStringInitialSize = 59;
 constexpr int kStringData = 0;
 constexpr int kStringCapacity = 16;
 constexpr int kStringBlock = 24;
-
-// Bytes of the runtime's array descriptor.
-constexpr uint32_t kArrayDescriptorSize = 96;
 
 std::string assembly_text_literal(const std::string& text) {
     std::string out = "\"";
@@ -300,13 +298,10 @@ std::string Emitter::data_section() {
     out += files_data();
     for (const auto& v : program_.variables) {
         if (v->is_constant || v->storage == Storage::Parameter) continue;
-        uint32_t size = v->storage == Storage::Result ? 16
-                        : v->is_array                   ? kArrayDescriptorSize
-                        : v->record                     ? v->record->size
-                                                        : storage_size(v->type);
         std::string symbol = variable_symbol(*v);
-        out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", " + std::to_string(size) +
-               "\n" + symbol + ":\n\t.zero " + std::to_string((size + 15) & ~15u) + "\n";
+        out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", " +
+               std::to_string(static_size(*v)) + "\n" + symbol + ":\n\t.zero " + std::to_string(static_footprint(*v)) +
+               "\n";
     }
     return out;
 }
