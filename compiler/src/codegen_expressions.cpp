@@ -87,9 +87,23 @@ int Emitter::x87_need(const Expr& e) const {
     }
 }
 
-// Whether computing e may overwrite a text computed before it: a call can
-// reuse CHR$'s cell, HEX$'s buffer or a temporary, or change a variable.
-bool Emitter::may_overwrite_texts(const Expr& e) const {
+namespace {
+
+// The runtime's ring of temporary strings: a text in one is recycled once
+// this many more have been taken.
+constexpr int kRingTemporaries = 8;
+
+// How many temporaries the joins of e take (a built-in's or FUNCTION's
+// result is counted by may_overwrite_texts itself).
+int joins(const Expr& e) {
+    int count = e.kind == ExprKind::Binary && e.type == Type::String ? 1 : 0;
+    for (const auto& a : e.args) {
+        if (a) count += joins(*a);
+    }
+    return count;
+}
+
+bool calls_out_on_texts(const Expr& e) {
     if (e.kind == ExprKind::Call || e.kind == ExprKind::Member) {
         if (e.procedure) return true;
         if (e.builtin && e.builtin->special != Special::Len && e.builtin->special != Special::Asc &&
@@ -97,9 +111,18 @@ bool Emitter::may_overwrite_texts(const Expr& e) const {
             return true;
     }
     for (const auto& a : e.args) {
-        if (a && may_overwrite_texts(*a)) return true;
+        if (a && calls_out_on_texts(*a)) return true;
     }
     return false;
+}
+
+}  // namespace
+
+// Whether computing e may overwrite a text computed before it: a call can
+// reuse CHR$'s cell, HEX$'s buffer or a temporary, or change a variable,
+// and enough joins go round the whole ring of temporaries.
+bool Emitter::may_overwrite_texts(const Expr& e) const {
+    return calls_out_on_texts(e) || joins(e) >= kRingTemporaries;
 }
 
 // Whether computing e calls a FUNCTION, the only thing inside an

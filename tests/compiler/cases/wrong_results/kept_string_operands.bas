@@ -40,6 +40,10 @@ n$ = "north"
 PRINT STR$(1) + "a" + Eight$("!")                     ' expect: 1a!
 PRINT LEFT$(w$, 2) = Eight$("he"); Eight$("he") = LEFT$(w$, 2)  ' expect: 11
 PRINT STR$(1) + (STR$(2) + (STR$(3) + STR$(4)))       ' expect: 1234
+' A join kept beside eight more joins, which go round every temporary.
+DIM a$, b$, c$
+a$ = "a": b$ = "b": c$ = "c"
+PRINT (a$ + b$) + (c$ + (a$ + (b$ + (c$ + (a$ + (b$ + (c$ + (a$ + b$)))))))) ' expect: abcabcabcab
 PRINT CHR$(65) + (CHR$(66) + (CHR$(67) + (CHR$(68) + (CHR$(69) + (CHR$(70) + (CHR$(71) + (CHR$(72) + CHR$(73)))))))) ' expect: ABCDEFGHI
 PRINT Hanoi$(3, "A", "B", "C")                        ' expect: A>C A>B C>B A>C B>A B>C A>C 
 Show LEFT$(n$, 2), Stars$(10)                         ' expect: [no][**********]
