@@ -21,7 +21,6 @@ constexpr int kStringInitialSize = 59;
 // Offsets in the runtime's dynamic string record.
 constexpr int kStringData = 0;
 constexpr int kStringCapacity = 16;
-constexpr int kStringBlock = 24;
 
 std::string assembly_text_literal(const std::string& text) {
     std::string out = "\"";
@@ -94,14 +93,15 @@ int32_t Emitter::frame_slot(uint32_t bytes) {
     return -static_cast<int32_t>(frame_);
 }
 
-void Emitter::finish_function(size_t start, const std::string& symbol, uint32_t frame, bool global) {
+void Emitter::finish_function(size_t start, const std::string& symbol, uint32_t frame, bool global,
+                              const std::string& prologue) {
     std::string entry;
     if (global) entry += "\t.globl " + symbol + "\n";
     entry += "\t.type " + symbol + ", @function\n";
     entry += symbol + ":\n";
     entry += "\tpushq %rbp\n\tmovq %rsp, %rbp\n";
     if (frame) entry += "\tsubq $" + std::to_string(frame) + ", %rsp\n";
-    entry += owned_strings_entry();
+    entry += prologue;
     code_.insert(start, entry);
     code_ += "\t.size " + symbol + ", .-" + symbol + "\n\n";
 }
@@ -115,6 +115,7 @@ void Emitter::main_body() {
     owned_strings_.clear();
     kept_slots_.clear();
     kept_live_ = 0;
+    result_record_.clear();
     for (const auto& v : program_.variables) {
         if (v->storage != Storage::Global && v->storage != Storage::Static) continue;
         if ((v->type == Type::Memory || v->type == Type::Variant) && !v->is_array) prepare_object(*v);
@@ -127,7 +128,7 @@ void Emitter::main_body() {
     emit("xorl %eax, %eax");
     emit("leave");
     emit("ret");
-    finish_function(start, "program_main", frame_, true);
+    finish_function(start, "program_main", frame_, true, "");
 }
 
 // A SUB or FUNCTION. Parameters sit in 16-byte slots the caller pushed,
@@ -143,7 +144,7 @@ void Emitter::procedure(const Procedure& proc) {
     owned_strings_.clear();
     kept_slots_.clear();
     kept_live_ = 0;
-    result_record_ = 0;
+    result_record_.clear();
     return_label_ = new_label("return");
     last_line_ = 0;
     comment_source_line(proc.where);
@@ -175,17 +176,7 @@ void Emitter::procedure(const Procedure& proc) {
     block(proc.body);
 
     label(return_label_);
-    if (result_record_) {
-        // The result's own copy goes with the frame: it moves to a
-        // temporary first.
-        std::string slot = variable_symbol(*proc.result);
-        emit("movq " + slot + "(%rip), %rsi");
-        emit("movl " + slot + "+8(%rip), %edx");
-        emit("movl %edx, %edi");
-        emit("call left_text");
-        emit("movq %rax, " + slot + "(%rip)");
-        emit("movl %edx, " + slot + "+8(%rip)");
-    }
+    std::string prologue = owned_strings_return(proc);
     for (const auto& [p, copy] : string_copies_) {
         std::string data = std::to_string(copy + kStringData) + "(%rbp)";
         std::string skip = new_label("released");
@@ -198,7 +189,6 @@ void Emitter::procedure(const Procedure& proc) {
         emit("call heap_free");
         label(skip);
     }
-    release_owned_strings();
     if (proc.result) {
         std::string slot = variable_symbol(*proc.result);
         switch (proc.result_type) {
@@ -221,36 +211,8 @@ void Emitter::procedure(const Procedure& proc) {
     }
     emit("leave");
     emit("ret");
-    finish_function(start, procedure_symbol(proc), frame_, false);
+    finish_function(start, procedure_symbol(proc), frame_, false, prologue);
     procedure_ = nullptr;
-}
-
-int32_t Emitter::owned_string() {
-    int32_t record = frame_slot(40);
-    owned_strings_.push_back(record);
-    return record;
-}
-
-// Only the fields string_assign and the release look at need emptying.
-std::string Emitter::owned_strings_entry() const {
-    std::string out;
-    for (int32_t record : owned_strings_) {
-        out += "\tmovq $0, " + std::to_string(record + kStringData) + "(%rbp)\n";
-        out += "\tmovq $0, " + std::to_string(record + kStringBlock) + "(%rbp)\n";
-    }
-    return out;
-}
-
-void Emitter::release_owned_strings() {
-    for (int32_t record : owned_strings_) {
-        std::string skip = new_label("released");
-        emit("movq " + std::to_string(record + kStringData) + "(%rbp), %rdi");
-        emit("testq %rdi, %rdi");
-        emit("jz " + skip);
-        emit("movl " + std::to_string(record + kStringCapacity) + "(%rbp), %esi");
-        emit("call heap_free");
-        label(skip);
-    }
 }
 
 std::string Emitter::variable_symbol(const Variable& v) const {
@@ -296,6 +258,7 @@ std::string Emitter::data_section() {
     out += "\t.bss\n\t.balign 16\n";
     out += "qx_cell:\n\t.zero 16\n";
     out += files_data();
+    out += owned_strings_data();
     for (const auto& v : program_.variables) {
         if (v->is_constant || v->storage == Storage::Parameter) continue;
         std::string symbol = variable_symbol(*v);

@@ -135,11 +135,11 @@ bool Emitter::calls_procedure(const Expr& e) const {
     return false;
 }
 
-// The text in %rax/%edx copied into a string of this call's frame when what
-// is computed after it could overwrite it: a runtime temporary or cell
+// The text in %rax/%edx copied into a string the code owns when what is
+// computed after it could overwrite it: a runtime temporary or cell
 // (CHR$(65) + CHR$(66), or any text beside a FUNCTION, which may use every
 // temporary), or a variable's text beside a FUNCTION that may assign it.
-// No callee reaches the copy; its record serves the next text kept at this
+// No callee reaches the copy; the string serves the next text kept at this
 // nesting level once the caller resets kept_live_. Whether a copy was made.
 bool Emitter::keep_text_before(const Expr& text_expr, const Expr& later) {
     if (is_fixed_text(text_expr)) return false;
@@ -148,9 +148,9 @@ bool Emitter::keep_text_before(const Expr& text_expr, const Expr& later) {
                     text_expr.kind == ExprKind::Element;
     if (variable ? !calls_procedure(later) : !may_overwrite_texts(later)) return false;
     if (kept_live_ == kept_slots_.size()) kept_slots_.push_back(owned_string());
-    int32_t record = kept_slots_[kept_live_++];
+    const std::string& record = kept_slots_[kept_live_++];
     emit("movq %rax, %rdi");
-    emit("leaq " + std::to_string(record) + "(%rbp), %rsi");
+    emit("leaq " + record + "(%rip), %rsi");
     emit("call string_assign");
     return true;
 }
@@ -248,13 +248,13 @@ void Emitter::store_text(const Variable& v) {
 }
 
 // A STRING FUNCTION's result: a fixed text as its view, any other text
-// copied into the call's own record first, where no later statement of the
-// FUNCTION (nor a call it makes) can overwrite it.
+// copied into the FUNCTION's own string first, where no later statement of
+// the FUNCTION (nor a call it makes) can overwrite it.
 void Emitter::store_result_text(const Variable& result, const Expr& value) {
     if (!is_fixed_text(value)) {
-        if (!result_record_) result_record_ = owned_string();
+        if (result_record_.empty()) result_record_ = owned_string();
         emit("movq %rax, %rdi");
-        emit("leaq " + std::to_string(result_record_) + "(%rbp), %rsi");
+        emit("leaq " + result_record_ + "(%rip), %rsi");
         emit("call string_assign");
     }
     store_text(result);

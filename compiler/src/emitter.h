@@ -53,7 +53,8 @@ private:
     void procedure(const Procedure& proc);
     // A function's code is written straight into code_ from start on; its
     // entry (which needs the frame size) goes in front of it once known.
-    void finish_function(size_t start, const std::string& symbol, uint32_t frame, bool global);
+    void finish_function(size_t start, const std::string& symbol, uint32_t frame, bool global,
+                         const std::string& prologue);
     void store_result_text(const Variable& result, const Expr& value);  // the view in %rax/%edx
     int32_t frame_slot(uint32_t bytes);
     std::string data_section();
@@ -188,10 +189,12 @@ private:
     bool may_overwrite_texts(const Expr& e) const;
     bool calls_procedure(const Expr& e) const;
     bool keep_text_before(const Expr& text_expr, const Expr& later);
-    // A string record in this call's frame, empty on entry and released on return.
-    int32_t owned_string();
-    std::string owned_strings_entry() const;  // the code that empties them on entry
-    void release_owned_strings();
+
+    // ---- The strings the code owns (codegen_owned_strings.cpp) ----
+    std::string owned_string();  // a new one for the current procedure: its symbol
+    // The code at the return label; gives the code for the procedure's entry.
+    std::string owned_strings_return(const Procedure& proc);
+    std::string owned_strings_data() const;
 
     const Program& program_;
     const SourceFile& source_;
@@ -209,10 +212,12 @@ private:
     std::map<std::string, std::string> strings_;  // text -> label
     std::vector<std::pair<std::string, long double>> floats_;
     std::map<const Variable*, int32_t> string_copies_;  // BYVAL STRING parameter -> its frame copy
-    std::vector<int32_t> owned_strings_;  // the frame's string records: kept texts, a STRING result
-    std::vector<int32_t> kept_slots_;     // the records that hold kept texts, one per nesting level
-    size_t kept_live_ = 0;                // of those, the ones holding a text still waiting
-    int32_t result_record_ = 0;           // a STRING FUNCTION's own copy of its result, once needed
+    std::vector<std::string> owned_strings_;  // the current procedure's: kept texts, a STRING result
+    std::vector<std::string> kept_slots_;     // the ones that hold kept texts, one per nesting level
+    size_t kept_live_ = 0;                    // of those, the ones holding a text still waiting
+    std::string result_record_;               // a STRING FUNCTION's own copy of its result, once needed
+    uint32_t owned_count_ = 0;                // owned strings of the whole program
+    std::vector<std::string> depth_counters_;  // one per procedure that owns strings
     std::map<const Stmt*, std::string> loop_ends_;
     bool needs_concat_ = false;
     bool needs_power_ = false;

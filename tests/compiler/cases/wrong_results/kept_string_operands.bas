@@ -62,3 +62,20 @@ FUNCTION Len3(x AS INTEGER) AS INTEGER
     PRINT Eight$("#");
     Len3 = 3
 END FUNCTION
+' Kept texts and results of calls of a FUNCTION inside itself, directly
+' or through another, and of one FUNCTION twice in one expression.
+FUNCTION Pal$(n AS INTEGER)
+    IF n = 0 THEN EXIT FUNCTION
+    Pal$ = STR$(n) + Pal$(n - 1) + STR$(n)
+END FUNCTION
+FUNCTION Ping$(n AS INTEGER)
+    Ping$ = "i" + STR$(n)
+    IF n > 0 THEN Ping$ = Ping$ + Pong$(n - 1) + Ping$
+END FUNCTION
+FUNCTION Pong$(n AS INTEGER)
+    Pong$ = "o" + STR$(n)
+    IF n > 0 THEN Pong$ = Pong$ + Ping$(n - 1) + Pong$
+END FUNCTION
+PRINT Pal$(3)                                         ' expect: 321123
+PRINT Ping$(2)                                        ' expect: i2o1i0o1i2
+PRINT Pal$(1) + Pal$(2) + Ping$(0)                    ' expect: 112112i0
