@@ -96,10 +96,11 @@ void Emitter::assign(const Stmt& s) {
     if (store_direct_integer(target, value)) return;
     // s = s + text appends in place: the string is not copied twice over,
     // so building a text piece by piece costs what the pieces cost. Not
-    // when the piece reads s itself, whose buffer the append may move.
+    // when the piece reads s itself, whose buffer the append may move, nor
+    // when it calls a FUNCTION, which may assign s after s was read.
     if (target.type == Type::String && target.storage != Storage::Result && value.kind == ExprKind::Binary &&
         value.args[0]->kind == ExprKind::Name && value.args[0]->variable == &target &&
-        !mentions(*value.args[1], target)) {
+        !mentions(*value.args[1], target) && !calls_procedure(*value.args[1])) {
         text(*value.args[1]);
         // Appends go to the cursor; a loaded or streamed string may have
         // left it short of the end.

@@ -55,6 +55,9 @@ FUNCTION Change$()
 END FUNCTION
 g$ = "kept"
 PRINT g$ + Change$()                                  ' expect: kept+
+g$ = "kept"
+g$ = g$ + Change$()
+PRINT g$                                              ' expect: kept+
 DIM t$(3)
 t$(Len3(1)) = STR$(5) + Eight$("?")
 PRINT t$(3)                                           ' expect: #5?
