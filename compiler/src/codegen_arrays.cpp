@@ -92,6 +92,12 @@ void Emitter::shape_arrays(const Stmt& s) {
         if (array.array_lower_bounds) {
             emit(std::string("movw $") + (lower_bounds ? "1" : "0") + ", " + address(array, kLowerBoundsUsed));
         }
+        // A DIM that runs again clears the elements; a STRING array's
+        // buffers are given back first.
+        if (s.kind != StmtKind::Redim && array.type == Type::String) {
+            emit("leaq " + address(array) + ", %rdi");
+            emit("call array_free_strings");
+        }
         emit("leaq " + address(array) + ", %rdi");
         emit("movl $" + std::to_string(s.kind == StmtKind::Redim ? s.ordinal : 0) + ", %esi");
         emit("call array_dim");
