@@ -27,6 +27,7 @@ constexpr int kStringData = offsetof(DynString, data);
 constexpr int kStringCursor = offsetof(DynString, cursor);
 constexpr int kStringLength = offsetof(DynString, length);
 constexpr int kStringCapacity = offsetof(DynString, capacity);
+constexpr int kStringBlock = offsetof(DynString, block);
 constexpr uint32_t kStringSize = sizeof(DynString);
 static_assert(sizeof(DynString::cursor) == 4 && sizeof(DynString::length) == 4 && sizeof(DynString::capacity) == 4,
               "movl reads a string's cursor, length and capacity");

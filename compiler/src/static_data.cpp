@@ -1,0 +1,16 @@
+#include "static_data.h"
+
+#include "runtime_layout.h"
+#include "types.h"
+
+namespace qxc {
+
+uint64_t static_size(const Variable& v) {
+    if (v.is_constant || v.storage == Storage::Parameter) return 0;
+    if (v.storage == Storage::Result) return layout::kViewSize;
+    if (v.is_array) return layout::kArrayDescriptorSize;
+    if (v.record) return v.record->size;
+    return storage_size(v.type);
+}
+
+}  // namespace qxc
