@@ -9,6 +9,8 @@
 #include "rtlib/core.h"
 // Text and numbers: number to text, console output, string functions.
 #include "rtlib/text.h"
+// Math functions.
+#include "rtlib/math.h"
 // Terminal and keyboard.
 #include "rtlib/terminal.h"
 #include "rtlib/input.h"
