@@ -29,6 +29,15 @@ RTLIB_API StrView hex_text(uint32_t value);
 RTLIB_API int64_t print_text(StrView text);
 // Ends the line: carriage return and line feed, one write.
 RTLIB_API void print_newline(void);
+// The console's column, 0-based: where print_text and print_newline leave
+// the cursor, as a terminal moves it (a UTF-8 character is one column, a
+// tab goes to the next multiple of 8, escape sequences take none, LOCATE
+// and CLS set it); INPUT's line end typed at a terminal sets it to 0.
+RTLIB_API int32_t console_column;
+// TAB(n): the text from the 0-based column_now to the 1-based column n:
+// blanks, or a line end and n - 1 blanks when column_now is past n - 1.
+// n below 1 counts as 1. The console passes console_column.
+RTLIB_API StrView tab_to(int32_t column_now, int32_t n);
 RTLIB_API const StrView line_end_text;  // "\r\n"
 RTLIB_API const StrView empty_text;     // ""
 RTLIB_API const StrView comma_text;     // ","
