@@ -66,30 +66,31 @@ long double text_value(StrView s) {
     }
 
     uint64_t w = 0;
-    int32_t kept = 0;     // significant digits in w
-    int64_t power = 0;    // of ten, for the digits dropped or after the point
-    bool seen_digit = false;
-    bool seen_point = false;
-    for (; at < n; ++at) {
-        char c = p[at];
-        if (is_digit(c)) {
-            seen_digit = true;
-            if (kept < kKeptDigits) {
-                if (w != 0 || c != '0') {
-                    w = w * 10 + static_cast<uint64_t>(c - '0');
-                    ++kept;
-                }
-                if (seen_point) --power;
-            } else {
-                // Digits past the 19th significant one are read but do
-                // not count; only their place does.
-                if (!seen_point) ++power;
-            }
-        } else if (c == '.' && !seen_point) {
-            seen_point = true;
-        } else {
-            break;
+    int64_t power = 0;  // of ten, for the digits dropped or after the point
+    int32_t first_digit = at;
+    while (at < n && p[at] == '0') ++at;  // leading zeros are not significant
+    // Digits past the 19th significant one are read but do not count; only
+    // their place does.
+    int32_t significant = at;
+    for (; at < n && is_digit(p[at]); ++at) {
+        if (at - significant < kKeptDigits) w = w * 10 + static_cast<uint64_t>(p[at] - '0');
+        else ++power;
+    }
+    int32_t kept = at - significant < kKeptDigits ? at - significant : kKeptDigits;
+    bool seen_digit = at > first_digit;
+    if (at < n && p[at] == '.') {
+        int32_t fraction = ++at;
+        if (kept == 0) {
+            for (; at < n && p[at] == '0'; ++at) --power;
         }
+        for (; at < n && is_digit(p[at]); ++at) {
+            if (kept < kKeptDigits) {
+                w = w * 10 + static_cast<uint64_t>(p[at] - '0');
+                ++kept;
+                --power;
+            }
+        }
+        seen_digit |= at > fraction;
     }
     if (!seen_digit) return 0.0L;
     if (at < n && (p[at] == 'e' || p[at] == 'E')) {
@@ -103,6 +104,8 @@ long double text_value(StrView s) {
             power += negative_exponent ? -exponent : exponent;
         }
     }
+    if (w != 0 && power >= kLowestPower && power <= kHighestPower)
+        return from_fields(rt::decimal_to_extended(w, static_cast<int32_t>(power)), negative);
     if (power < -kExponentLimit) power = -kExponentLimit;
     if (power > kExponentLimit) power = kExponentLimit;
     return decimal_value(w, static_cast<int32_t>(power), negative);
