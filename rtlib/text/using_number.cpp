@@ -3,7 +3,6 @@
 // half away from zero.
 #include "text/using_number.h"
 
-#include "rtlib/core.h"
 #include "text/float_power_table.h"
 #include "text/float_scale.h"
 
@@ -12,6 +11,7 @@ namespace {
 
 constexpr int32_t kDigits = 16;
 constexpr long double kTen27 = 1e27L;  // exact in extended precision
+constexpr int32_t kOneExponent = 16383;  // the biased exponent of 1
 
 // |x| = 0.d0 d1 ... d15 * 10^(power + 1): d[0] weighs 10^power.
 struct Significant {
@@ -20,9 +20,10 @@ struct Significant {
     bool zero;
 };
 
-Significant significant_digits(long double magnitude) {
+// mantissa and biased_exponent are |x|'s fields.
+Significant significant_digits(long double x, uint64_t mantissa, int32_t biased_exponent) {
     Significant s{};
-    if (magnitude == 0) {
+    if (mantissa == 0) {
         s.zero = true;
         for (char& c : s.d) c = '0';
         return s;
@@ -30,18 +31,26 @@ Significant significant_digits(long double magnitude) {
     // Below 1, whole powers of 10^27 (exact factors, one rounding each)
     // bring the value to where its 16 digits are significant ones.
     int32_t lifted = 0;
-    while (magnitude < 1) magnitude *= kTen27, lifted += 27;
-    uint64_t mantissa;
-    uint16_t sign_exponent;
-    __builtin_memcpy(&mantissa, &magnitude, 8);
-    __builtin_memcpy(&sign_exponent, reinterpret_cast<const char*>(&magnitude) + 8, 2);
-    ScaledDecimal scaled = scale_to_16_digits(mantissa, sign_exponent & 0x7FFF);
+    if (biased_exponent < kOneExponent) {
+        long double magnitude = x < 0 ? -x : x;
+        while (magnitude < 1) magnitude *= kTen27, lifted += 27;
+        uint16_t sign_exponent;
+        __builtin_memcpy(&mantissa, &magnitude, 8);
+        __builtin_memcpy(&sign_exponent, reinterpret_cast<const char*>(&magnitude) + 8, 2);
+        biased_exponent = sign_exponent & 0x7FFF;
+    }
+    ScaledDecimal scaled = scale_to_16_digits(mantissa, biased_exponent);
     uint64_t n = scaled.digits;
     s.power = scaled.exponent - lifted;
     if (n == kPowersOf10.value[16]) n /= 10, ++s.power;
-    for (int32_t i = kDigits - 1; i >= 0; --i) {
-        s.d[i] = static_cast<char>('0' + n % 10);
-        n /= 10;
+    // Two halves of eight digits, each in 32 bits.
+    uint32_t halves[2] = {static_cast<uint32_t>(n / 100000000), static_cast<uint32_t>(n % 100000000)};
+    for (int32_t h = 0; h < 2; ++h) {
+        uint32_t v = halves[h];
+        for (int32_t i = 7; i >= 0; --i) {
+            s.d[8 * h + i] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        }
     }
     return s;
 }
@@ -197,10 +206,9 @@ void write_using_number(const UsingField& f, long double x, UsingOutput& out) {
         return;
     }
     bool negative = (sign_exponent & 0x8000) != 0;
-    Significant s = significant_digits(negative ? -x : x);
+    Significant s = significant_digits(x, mantissa, biased);
     if (f.exponent_digits > 0) write_exponent_form(f, s, negative, out);
     else write_fixed(f, s, negative, out);
-    fpu_reset();
 }
 
 }  // namespace rt::text
