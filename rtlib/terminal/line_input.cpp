@@ -38,6 +38,5 @@ void line_input(DynString* buffer) {
     set_tty_mode(found);
     buffer->cursor = buffer->length = length;
     buffer->data[length] = '\0';
-    // A terminal echoes the line end; piped input leaves the column.
-    if (line_ended && rt::sys::is_terminal(stdin_handle)) console_column = 0;
+    if (line_ended) console_column = 0;  // the terminal echoed the line end
 }
