@@ -1,7 +1,9 @@
 // The syntax tree. The parser builds it; the checker then resolves every
-// name to its symbol, gives every expression its type and folds constants,
-// filling in the fields marked "checked". Together with the symbol tables
-// that makes the checked program the code generator reads.
+// name use into a node of the kind it turned out to be (a variable, an
+// array element, a field, a FUNCTION call, a built-in call, an object
+// member), gives every expression its type and folds constants, filling in
+// the fields marked "checked". Together with the symbol tables that makes
+// the checked program the code generator reads.
 #ifndef QXC_AST_H
 #define QXC_AST_H
 
@@ -28,12 +30,19 @@ enum class ExprKind : uint8_t {
     IntegerLiteral,
     FloatLiteral,
     StringLiteral,
-    Name,     // a variable, constant, FUNCTION or built-in without arguments
-    Call,     // name(args): a FUNCTION or a built-in function
-    Member,   // object.property, e.g. SCREEN.Width
     Unary,    // -x, NOT x
     Binary,   // x op y
-    Element,  // array(subscripts): the checker's form of a Call on an array
+    // As parsed; the checker turns each into one of the kinds below.
+    Name,     // a variable, constant, FUNCTION or built-in without arguments
+    Call,     // name(args): an array element, a FUNCTION or a built-in function
+    Member,   // name.member: a record field, an object property, a MEMORY member
+    // Checked.
+    Variable,      // a variable, a CONST (variable) or a FUNCTION's own result slot
+    Element,       // array(subscripts) (variable)
+    FunctionCall,  // a FUNCTION of the program (procedure)
+    BuiltinCall,   // a built-in function without a receiver (builtin)
+    Field,         // a record variable's field (variable, field)
+    ObjectMember,  // a built-in object's property (builtin), or a MEMORY variable's member (variable, builtin)
 };
 
 struct Expr;
@@ -80,18 +89,19 @@ enum class StmtKind : uint8_t {
     For,
     Exit,     // EXIT FOR / WHILE / DO / SUB / FUNCTION
     End,      // END: the program stops
-    Dim,      // declarations; no code
+    Dim,      // DIM: declarations; code for the arrays it shapes
     Const,    // declarations; no code
+    Definition,  // SUB, FUNCTION, TYPE or OPTION where it stands: no code there
     Label,
     Input,    // INPUT ["prompt";] variable
     Data,     // DATA items; no code
     Read,     // READ target { , target }
     Restore,  // RESTORE [label]
     Redim,    // REDIM: new bounds for arrays, keeping their bytes
-    FileOpen,       // OPEN path FOR mode AS #n: args = n, path
-    FilePrint,      // PRINT #n, items: args[0] = n
-    FileLineInput,  // LINE INPUT #n, variable: args = n, target
-    FileSeek,       // SEEK #n, position: args = n, position
+    FileOpen,       // OPEN path FOR mode AS #n
+    FilePrint,      // PRINT #n, items
+    FileLineInput,  // LINE INPUT #n, variable
+    FileSeek,       // SEEK #n, position
 };
 
 enum class OpenFor : uint8_t { Input, Output, Append };
@@ -143,10 +153,8 @@ struct Stmt {
     Location name_where;
     uint32_t ordinal = 0;              // Redim: its number in the program, from 1
 
-    // Assign: args[0] the target, args[1] the value. Call: the arguments.
-    // For: args = start, limit, step (step may be absent). While/DoLoop:
-    // args[0] the condition, if any. Input: args[0] the prompt (may be
-    // null), args[1] the target. Read: the targets.
+    // The operands, read through the named accessors below. Call: the
+    // arguments; Read: the targets.
     std::vector<ExprPtr> args;
     std::string name;                  // Call: the procedure; For: the index; Label, Restore: the label
     std::string data_items;            // Data: the items as written, commas included
@@ -164,6 +172,19 @@ struct Stmt {
     Variable* object = nullptr;        // Call of a method of a MEMORY variable
     Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO: the loop it leaves
 
+    // Assign, Input, FileLineInput: the variable, element or field written.
+    Expr& target() const { return *args[kind == StmtKind::Assign ? 0 : 1]; }
+    Expr& value() const { return *args[1]; }  // Assign
+    // While, DoLoop: the condition; null for a DO ... LOOP without one.
+    Expr* condition() const { return args.empty() ? nullptr : args[0].get(); }
+    Expr& start() const { return *args[0]; }  // For
+    Expr& limit() const { return *args[1]; }  // For
+    Expr& step() const { return *args[2]; }   // For, when has_step
+    Expr* prompt() const { return args[0].get(); }  // Input: null without one
+    Expr& file_number() const { return *args[0]; }  // FileOpen, FilePrint, FileLineInput, FileSeek
+    Expr& path() const { return *args[1]; }         // FileOpen
+    Expr& position() const { return *args[1]; }     // FileSeek
+
     static void* operator new(size_t) { return node_pool<Stmt>().allocate(); }
     static void operator delete(void* p) { node_pool<Stmt>().release(p); }
 };
@@ -179,7 +200,6 @@ struct Variable {
     Storage storage = Storage::Global;
     bool by_reference = false;   // a BYREF parameter holds an address
     Procedure* owner = nullptr;  // a procedure's static, parameter or result
-    uint32_t index = 0;          // declaration order, for names in the assembly
     int32_t frame_offset = 0;    // a parameter's place relative to the frame pointer
     bool is_constant = false;    // CONST: a 64-bit float (or a string) known at compile time
     long double constant = 0;
@@ -226,8 +246,6 @@ struct Procedure {
     // Checked.
     std::vector<Variable*> parameter_variables;
     Variable* result = nullptr;
-    uint32_t index = 0;
-    uint32_t frame_size = 0;  // bytes below the frame pointer
 };
 
 struct Program {
@@ -238,7 +256,6 @@ struct Program {
     // Checked: every variable, in declaration order (globals and the
     // procedures' statics, parameters and results).
     std::vector<std::unique_ptr<Variable>> variables;
-    uint32_t main_frame_size = 0;
     // Every DATA statement's items in source order, joined by commas; and
     // whether READ or RESTORE needs the list.
     std::string data_text;

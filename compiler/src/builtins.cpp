@@ -1,95 +1,221 @@
+// The registry's rows.
+//
+// Adding a built-in function that is one runtime call is one row:
+//     function("LEFT$", Type::String, {A::Text, A::Int32}, "left_text", "LEFT$(text, count)", {1, 0}),
+// its name, result type, arguments in source order, the runtime operation
+// (declared in rtlib/include/rtlib/), the usage the messages show, and, where
+// the operation takes its arguments in another order, that order. A
+// statement is the same with statement(). An optional argument is a row with
+// fewer min_args than max_args and the argument's default; a form that is a
+// different operation (RND and RND(n)) is a row of its own with the same
+// name. A built-in with code of its own names an Emitter hook in the row and
+// defines the hook in the code generator (codegen_builtins.cpp).
 #include "builtins.h"
 
+#include <initializer_list>
+
+#include "emitter.h"
 #include "names.h"
+#include "runtime_layout.h"
 
 namespace qxc {
 namespace {
 
 using A = ArgKind;
 using F = BuiltinForm;
-using S = Special;
+
+constexpr Builtin row(const char* name, F form, Type result, std::initializer_list<ArgKind> args,
+                      const char* runtime, const char* usage, std::initializer_list<uint8_t> order) {
+    Builtin b{name, form};
+    b.result = result;
+    b.min_args = b.max_args = static_cast<uint8_t>(args.size());
+    int i = 0;
+    for (ArgKind a : args) b.params[i++] = a;
+    b.runtime = runtime;
+    b.usage = usage;
+    i = 0;
+    for (uint8_t o : order) b.call_order[i++] = o;
+    return b;
+}
+
+// A function that is one runtime call.
+constexpr Builtin function(const char* name, Type result, std::initializer_list<ArgKind> args, const char* runtime,
+                           const char* usage, std::initializer_list<uint8_t> order = {0, 1, 2, 3}) {
+    return row(name, F::Function, result, args, runtime, usage, order);
+}
+
+// A statement that is one runtime call.
+constexpr Builtin statement(const char* name, std::initializer_list<ArgKind> args, const char* runtime,
+                            const char* usage, std::initializer_list<uint8_t> order = {0, 1, 2, 3}) {
+    return row(name, F::Statement, Type::None, args, runtime, usage, order);
+}
+
+// The row with code of its own.
+constexpr Builtin with(Builtin b, ValueHook hook) {
+    b.value_hook = hook;
+    return b;
+}
+constexpr Builtin with(Builtin b, StatementHook hook) {
+    b.statement_hook = hook;
+    return b;
+}
+
+// The row's arguments from the first one given are optional, with these defaults.
+constexpr Builtin optional(Builtin b, uint8_t min_args, std::initializer_list<int32_t> defaults) {
+    b.min_args = min_args;
+    int i = min_args;
+    for (int32_t d : defaults) b.defaults[i++] = d;
+    return b;
+}
+
+// A built-in whose code leaves texts computed before it alone.
+constexpr Builtin keeping_texts(Builtin b) {
+    b.keeps_texts = true;
+    return b;
+}
+
+// A built-in that is a number known when compiling: the checker folds it.
+constexpr Builtin constant(const char* name, long double value) {
+    Builtin b = keeping_texts(function(name, Type::Extended, {}, nullptr, name));
+    b.calls_out = false;
+    b.folds = true;
+    b.value = value;
+    return b;
+}
+
+// A property that is a 16- or 32-bit field of a runtime record.
+constexpr Builtin record_field(const char* name, const char* record, int32_t offset, uint8_t width,
+                               const char* usage) {
+    Builtin b = function(name, Type::Integer, {}, record, usage);
+    b.receiver = Receiver::Object;
+    b.field_offset = offset;
+    b.field_width = width;
+    return b;
+}
+
+constexpr Builtin of(Builtin b, Receiver receiver) {
+    b.receiver = receiver;
+    return b;
+}
+
+// A MEMORY object's property: a 32-bit field of its string record.
+constexpr Builtin memory_field(const char* name, int32_t offset, bool writable, const char* usage) {
+    Builtin b = keeping_texts(of(function(name, Type::Integer, {}, nullptr, usage), Receiver::MemoryVariable));
+    b.field_offset = offset;
+    b.field_width = 4;
+    b.writable = writable;
+    return b;
+}
 
 constexpr Builtin kBuiltins[] = {
     // Statements.
-    {"CLS", F::Statement, Type::None, 0, {}, "clear_screen", {}, S::None, "CLS"},
-    {"COLOR", F::Statement, Type::None, 2, {A::Int32, A::Int32}, "set_color", {0, 1}, S::None, "COLOR foreground, background"},
-    {"LOCATE", F::Statement, Type::None, 2, {A::Int32, A::Int32}, "locate_cursor", {0, 1}, S::None, "LOCATE row, column"},
-    {"BEEP", F::Statement, Type::None, 0, {}, "beep", {}, S::None, "BEEP"},
-    {"SLEEP", F::Statement, Type::None, 1, {A::Float}, "sleep_seconds", {0}, S::None, "SLEEP seconds"},
-    {"PAUSE", F::Statement, Type::None, 0, {}, "pause_prompt", {}, S::None, "PAUSE"},
-    {"INITARRAY", F::Statement, Type::None, 2, {A::Array, A::Int32}, "array_fill", {0, 1}, S::None, "INITARRAY array, value"},
-    {"RANDOMIZE", F::Statement, Type::None, 1, {A::Int32}, "randomize", {0}, S::None, "RANDOMIZE seed"},
-    {"RANDOMIZE", F::Statement, Type::None, 0, {}, "randomize", {}, S::ClockSeed, "RANDOMIZE"},
-    {"TTYMODE", F::Statement, Type::None, 1, {A::Int32}, "set_tty_mode", {0}, S::None, "TTYMODE mode"},
-    {"TONE", F::Statement, Type::None, 2, {A::Int32, A::Int32}, "console_tone", {0, 1}, S::None, "TONE period, milliseconds"},
-    {"ENVIRON", F::Statement, Type::None, 1, {A::Text}, "env_set", {0}, S::None, "ENVIRON \"NAME=value\""},
+    statement("CLS", {}, "clear_screen", "CLS"),
+    statement("COLOR", {A::Int32, A::Int32}, "set_color", "COLOR foreground, background"),
+    statement("LOCATE", {A::Int32, A::Int32}, "locate_cursor", "LOCATE row, column"),
+    statement("BEEP", {}, "beep", "BEEP"),
+    statement("SLEEP", {A::Float}, "sleep_seconds", "SLEEP seconds"),
+    statement("PAUSE", {}, "pause_prompt", "PAUSE"),
+    statement("INITARRAY", {A::Array, A::Int32}, "array_fill", "INITARRAY array, value"),
+    statement("RANDOMIZE", {A::Int32}, "randomize", "RANDOMIZE seed"),
+    with(statement("RANDOMIZE", {}, "randomize", "RANDOMIZE"), &Emitter::seed_from_clock),
+    statement("TTYMODE", {A::Int32}, "set_tty_mode", "TTYMODE mode"),
+    statement("TONE", {A::Int32, A::Int32}, "console_tone", "TONE period, milliseconds"),
+    statement("ENVIRON", {A::Text}, "env_set", "ENVIRON \"NAME=value\""),
     // Functions.
-    {"CHR$", F::Function, Type::String, 1, {A::Uint32}, "char_text", {0}, S::None, "CHR$(code)"},
-    {"LEFT$", F::Function, Type::String, 2, {A::Text, A::Int32}, "left_text", {1, 0}, S::None, "LEFT$(text, count)"},
-    {"RIGHT$", F::Function, Type::String, 2, {A::Text, A::Int32}, "right_text", {1, 0}, S::None, "RIGHT$(text, count)"},
-    {"LTRIM$", F::Function, Type::String, 1, {A::Text}, "trim_left", {0}, S::None, "LTRIM$(text)"},
-    {"RTRIM$", F::Function, Type::String, 1, {A::Text}, "trim_right", {0}, S::None, "RTRIM$(text)"},
-    {"STRING$", F::Function, Type::String, 2, {A::Int32, A::TextData}, "string_of_char", {1, 0}, S::None, "STRING$(count, text)"},
-    {"SPACE$", F::Function, Type::String, 1, {A::Int32}, nullptr, {0}, S::Space, "SPACE$(count)"},
-    {"STR$", F::Function, Type::String, 1, {A::Float}, nullptr, {0}, S::Str, "STR$(number)"},
-    {"HEX$", F::Function, Type::String, 1, {A::Uint32}, "hex_text", {0}, S::None, "HEX$(number)"},
-    {"LEN", F::Function, Type::Integer, 1, {A::Text}, nullptr, {0}, S::Len, "LEN(text)"},
-    {"ASC", F::Function, Type::Integer, 1, {A::Text}, nullptr, {0}, S::Asc, "ASC(text)"},
-    {"SIZEOF", F::Function, Type::Integer, 1, {A::Int32}, nullptr, {0}, S::SizeOf, "SIZEOF(record)"},
-    {"PI", F::Function, Type::Extended, 0, {}, nullptr, {}, S::Pi, "PI"},
-    {"RND", F::Function, Type::Integer, 1, {A::Int32}, "rnd", {0}, S::None, "RND(n)"},
-    {"RND", F::Function, Type::Extended, 0, {}, "rnd_float", {}, S::None, "RND"},
-    {"FIX", F::Function, Type::Extended, 1, {A::Float}, "truncate_float", {0}, S::None, "FIX(number)"},
-    {"TIMER", F::Function, Type::Extended, 0, {}, "uptime_seconds", {}, S::None, "TIMER"},
-    {"CSRLIN", F::Function, Type::Integer, 0, {}, "cursor_row", {}, S::None, "CSRLIN"},
-    {"POS", F::Function, Type::Integer, 0, {}, "cursor_column", {}, S::None, "POS"},
-    {"LBOUND", F::Function, Type::Integer, 2, {A::Array, A::Int32}, "array_lower_bound", {0, 1}, S::None, "LBOUND(array[, dimension])"},
-    {"UBOUND", F::Function, Type::Integer, 2, {A::Array, A::Int32}, "array_upper_bound", {0, 1}, S::None, "UBOUND(array[, dimension])"},
-    {"COMMAND$", F::Function, Type::String, 1, {A::Int32}, "command_arg", {0}, S::None, "COMMAND$(n)"},
-    {"INKEY$", F::Function, Type::String, 0, {}, "poll_key", {}, S::None, "INKEY$"},
-    {"INPUTENDED", F::Function, Type::Integer, 0, {}, "key_input_ended", {}, S::None, "INPUTENDED"},
-    {"ENVIRON$", F::Function, Type::String, 1, {A::Text}, "env_lookup", {0}, S::None, "ENVIRON$(name)"},
-    {"GET$", F::Function, Type::String, 1, {A::Int32}, "get_chars", {0}, S::None, "GET$(count)"},
-    {"FILEEXISTS", F::Function, Type::Integer, 1, {A::TextData}, "file_exists", {0}, S::None, "FILEEXISTS(path)"},
-    {"DIREXISTS", F::Function, Type::Integer, 1, {A::TextData}, "dir_exists", {0}, S::None, "DIREXISTS(path)"},
-    {"FILEMODE", F::Function, Type::Dword, 1, {A::TextData}, "file_mode", {0}, S::None, "FILEMODE(path)"},
-    {"CURDIR$", F::Function, Type::String, 0, {}, "current_dir", {}, S::None, "CURDIR$"},
-    {"DIR$", F::Function, Type::String, 2, {A::Text, A::Uint32}, "dir_next", {0, 1}, S::DirNext, "DIR$(path, mask)"},
-    {"EOF", F::Function, Type::Integer, 1, {A::Int32}, nullptr, {0}, S::FileEnd, "EOF(file number)"},
-    {"LOF", F::Function, Type::Integer, 1, {A::Int32}, nullptr, {0}, S::FileLength, "LOF(file number)"},
+    function("CHR$", Type::String, {A::Uint32}, "char_text", "CHR$(code)"),
+    function("LEFT$", Type::String, {A::Text, A::Int32}, "left_text", "LEFT$(text, count)", {1, 0}),
+    function("RIGHT$", Type::String, {A::Text, A::Int32}, "right_text", "RIGHT$(text, count)", {1, 0}),
+    function("LTRIM$", Type::String, {A::Text}, "trim_left", "LTRIM$(text)"),
+    function("RTRIM$", Type::String, {A::Text}, "trim_right", "RTRIM$(text)"),
+    function("STRING$", Type::String, {A::Int32, A::TextData}, "string_of_char", "STRING$(count, text)", {1, 0}),
+    with(function("SPACE$", Type::String, {A::Int32}, "string_of_char", "SPACE$(count)"), &Emitter::space_text),
+    with(function("STR$", Type::String, {A::Float}, nullptr, "STR$(number)"), &Emitter::str_text),
+    function("HEX$", Type::String, {A::Uint32}, "hex_text", "HEX$(number)"),
+    keeping_texts(with(function("LEN", Type::Integer, {A::Text}, nullptr, "LEN(text)"), &Emitter::text_length)),
+    keeping_texts(with(function("ASC", Type::Integer, {A::Text}, nullptr, "ASC(text)"), &Emitter::first_code)),
+    function("SIZEOF", Type::Integer, {A::Int32}, nullptr, "SIZEOF(record)"),  // the checker folds it
+    constant("PI", 3.14159265358979323846264338327950288L),
+    function("RND", Type::Integer, {A::Int32}, "rnd", "RND(n)"),
+    function("RND", Type::Extended, {}, "rnd_float", "RND"),
+    function("FIX", Type::Extended, {A::Float}, "truncate_float", "FIX(number)"),
+    function("TIMER", Type::Extended, {}, "uptime_seconds", "TIMER"),
+    function("CSRLIN", Type::Integer, {}, "cursor_row", "CSRLIN"),
+    function("POS", Type::Integer, {}, "cursor_column", "POS"),
+    optional(function("LBOUND", Type::Integer, {A::Array, A::Int32}, "array_lower_bound", "LBOUND(array[, dimension])"),
+             1, {1}),
+    optional(function("UBOUND", Type::Integer, {A::Array, A::Int32}, "array_upper_bound", "UBOUND(array[, dimension])"),
+             1, {1}),
+    function("COMMAND$", Type::String, {A::Int32}, "command_arg", "COMMAND$(n)"),
+    function("INKEY$", Type::String, {}, "poll_key", "INKEY$"),
+    function("INPUTENDED", Type::Integer, {}, "key_input_ended", "INPUTENDED"),
+    function("ENVIRON$", Type::String, {A::Text}, "env_lookup", "ENVIRON$(name)"),
+    function("GET$", Type::String, {A::Int32}, "get_chars", "GET$(count)"),
+    function("FILEEXISTS", Type::Integer, {A::TextData}, "file_exists", "FILEEXISTS(path)"),
+    function("DIREXISTS", Type::Integer, {A::TextData}, "dir_exists", "DIREXISTS(path)"),
+    function("FILEMODE", Type::Dword, {A::TextData}, "file_mode", "FILEMODE(path)"),
+    function("CURDIR$", Type::String, {}, "current_dir", "CURDIR$"),
+    function("DIR$", Type::String, {A::Text, A::Uint32}, "dir_next", "DIR$(path, mask)"),
+    with(function("DIR$", Type::String, {}, "dir_next", "DIR$"), &Emitter::next_in_listing),
+    with(function("EOF", Type::Integer, {A::FileNumber}, "stream_eof", "EOF(file number)"), &Emitter::file_end),
+    with(function("LOF", Type::Integer, {A::FileNumber}, "stream_sync_length", "LOF(file number)"),
+         &Emitter::file_length),
     // Methods of a STRING variable (the variable is the first argument).
-    {"STRING.LOADFILE", F::Statement, Type::None, 2, {A::StringVariable, A::TextData}, "file_load", {0, 1}, S::None, "s.LoadFile path"},
-    {"STRING.SAVEFILE", F::Statement, Type::None, 2, {A::StringVariable, A::TextData}, "file_save", {0, 1}, S::None, "s.SaveFile path"},
-    {"STRING.SCRAMBLE", F::Statement, Type::None, 2, {A::StringVariable, A::Int32}, "scramble_string", {0, 1}, S::None, "s.Scramble key"},
+    of(statement("STRING.LOADFILE", {A::StringVariable, A::TextData}, "file_load", "s.LoadFile path"),
+       Receiver::StringVariable),
+    of(statement("STRING.SAVEFILE", {A::StringVariable, A::TextData}, "file_save", "s.SaveFile path"),
+       Receiver::StringVariable),
+    of(statement("STRING.SCRAMBLE", {A::StringVariable, A::Int32}, "scramble_string", "s.Scramble key"),
+       Receiver::StringVariable),
+    // The members of a MEMORY variable: properties that are fields of its
+    // record, and the methods that write, read and clear it.
+    memory_field("MEMORY.POSITION", layout::kStringCursor, true, "m.position"),
+    memory_field("MEMORY.LENGTH", layout::kStringLength, false, "m.length"),
+    memory_field("MEMORY.RAM", layout::kStringCapacity, false, "m.ram"),
+    keeping_texts(of(with(function("MEMORY.READ", Type::Integer, {A::Int32}, "memory_read_value", "m.Read(size)"),
+                          &Emitter::memory_value),
+                     Receiver::MemoryVariable)),
+    keeping_texts(of(with(function("MEMORY.READNUMBER", Type::Extended, {A::Int32}, "memory_read_float",
+                                   "m.ReadNumber(size)"),
+                          &Emitter::memory_value),
+                     Receiver::MemoryVariable)),
+    // m.Write's count left out is the whole variable, which its hook writes.
+    of(with(optional(statement("MEMORY.WRITE", {A::NumericVariable, A::Int32}, "stream_transfer",
+                               "m.Write variable [, count]"),
+                     1, {}),
+            &Emitter::memory_write),
+       Receiver::MemoryVariable),
+    of(with(statement("MEMORY.CLEAR", {}, "string_alloc", "m.Clear"), &Emitter::memory_clear),
+       Receiver::MemoryVariable),
     // Object properties.
-    {"APP.EXENAME", F::Function, Type::String, 0, {}, "exe_name", {}, S::None, "App.ExeName"},
-    {"SCREEN.WIDTH", F::Function, Type::Dword, 0, {}, "screen_width", {}, S::None, "SCREEN.Width"},
-    {"SCREEN.HEIGHT", F::Function, Type::Dword, 0, {}, "screen_height", {}, S::None, "SCREEN.Height"},
+    of(function("APP.EXENAME", Type::String, {}, "exe_name", "App.ExeName"), Receiver::Object),
+    of(function("SCREEN.WIDTH", Type::Dword, {}, "screen_width", "SCREEN.Width"), Receiver::Object),
+    of(function("SCREEN.HEIGHT", Type::Dword, {}, "screen_height", "SCREEN.Height"), Receiver::Object),
     // The FPU object: the x87 unit itself.
-    {"FPU.INIT", F::Statement, Type::None, 0, {}, "fpu_init", {}, S::None, "FPU.init"},
-    {"FPU.LOAD", F::Statement, Type::None, 1, {A::Int32}, "fpu_load", {0}, S::FpuLoad, "FPU.load number"},
-    {"FPU.COS", F::Statement, Type::None, 0, {}, "fpu_cos", {}, S::None, "FPU.cos"},
-    {"FPU.MUL", F::Statement, Type::None, 0, {}, "fpu_mul", {}, S::None, "FPU.mul"},
-    {"FPU.POP", F::Statement, Type::None, 1, {A::NumericVariable}, "fpu_pop", {0}, S::FpuPop, "FPU.pop variable"},
-    {"FPU.ERROR", F::Function, Type::Integer, 0, {}, "fpu_error", {}, S::None, "FPU.error"},
-    {"FPU.STATUS", F::Function, Type::Dword, 0, {}, "fpu_status", {}, S::None, "FPU.status"},
-    {"FPU.CONTROL", F::Function, Type::Dword, 0, {}, "fpu_control", {}, S::None, "FPU.control"},
+    of(statement("FPU.INIT", {}, "fpu_init", "FPU.init"), Receiver::Object),
+    of(with(statement("FPU.LOAD", {A::Int32}, "fpu_load", "FPU.load number"), &Emitter::fpu_load), Receiver::Object),
+    of(statement("FPU.COS", {}, "fpu_cos", "FPU.cos"), Receiver::Object),
+    of(statement("FPU.MUL", {}, "fpu_mul", "FPU.mul"), Receiver::Object),
+    of(with(statement("FPU.POP", {A::NumericVariable}, "fpu_pop", "FPU.pop variable"), &Emitter::fpu_pop),
+       Receiver::Object),
+    of(function("FPU.ERROR", Type::Integer, {}, "fpu_error", "FPU.error"), Receiver::Object),
+    of(function("FPU.STATUS", Type::Dword, {}, "fpu_status", "FPU.status"), Receiver::Object),
+    of(function("FPU.CONTROL", Type::Dword, {}, "fpu_control", "FPU.control"), Receiver::Object),
     // The CONSOLE object: the keyboard event reader and its key and mouse records.
-    {"CONSOLE.EVENT", F::Function, Type::Byte, 0, {}, "console_event", {}, S::None, "CONSOLE.Event"},
-    {"CONSOLE.KEYDOWN", F::Function, Type::Integer, 0, {}, "console_key_record", {}, S::FieldWord, "CONSOLE.KeyDown"},
-    {"CONSOLE.REPEATCOUNT", F::Function, Type::Integer, 0, {}, "console_key_record+4", {}, S::FieldWord, "CONSOLE.RepeatCount"},
-    {"CONSOLE.KEYCODE", F::Function, Type::Integer, 0, {}, "console_key_record+6", {}, S::FieldWord, "CONSOLE.KeyCode"},
-    {"CONSOLE.SCANCODE", F::Function, Type::Integer, 0, {}, "console_key_record+8", {}, S::FieldWord, "CONSOLE.ScanCode"},
-    {"CONSOLE.CHAR", F::Function, Type::Integer, 0, {}, "console_key_record+10", {}, S::FieldWord, "CONSOLE.Char"},
-    {"CONSOLE.CTRLKEYS", F::Function, Type::Integer, 0, {}, "console_key_record+12", {}, S::FieldDword, "CONSOLE.CtrlKeys"},
-    {"CONSOLE.MOUSEX", F::Function, Type::Integer, 0, {}, "console_mouse_record", {}, S::FieldWord, "CONSOLE.MouseX"},
-    {"CONSOLE.MOUSEY", F::Function, Type::Integer, 0, {}, "console_mouse_record+2", {}, S::FieldWord, "CONSOLE.MouseY"},
-    {"CONSOLE.BUTTONS", F::Function, Type::Integer, 0, {}, "console_mouse_record+4", {}, S::FieldDword, "CONSOLE.Buttons"},
-    {"CONSOLE.CTRLMOUSE", F::Function, Type::Integer, 0, {}, "console_mouse_record+8", {}, S::FieldDword, "CONSOLE.CtrlMouse"},
-    {"CONSOLE.EVENTFLAGS", F::Function, Type::Integer, 0, {}, "console_mouse_record+12", {}, S::FieldDword, "CONSOLE.EventFlags"},
-    {"CONSOLE.INPUTENDED", F::Function, Type::Integer, 0, {}, "console_input_ended", {}, S::None, "CONSOLE.InputEnded"},
-    {"CONSOLE.WIDTH", F::Function, Type::Integer, 0, {}, "screen_width", {}, S::None, "CONSOLE.Width"},
-    {"CONSOLE.HEIGHT", F::Function, Type::Integer, 0, {}, "screen_height", {}, S::None, "CONSOLE.Height"},
+    of(function("CONSOLE.EVENT", Type::Byte, {}, "console_event", "CONSOLE.Event"), Receiver::Object),
+    record_field("CONSOLE.KEYDOWN", "console_key_record", layout::kKeyPressed, 2, "CONSOLE.KeyDown"),
+    record_field("CONSOLE.REPEATCOUNT", "console_key_record", layout::kKeyRepeatCount, 2, "CONSOLE.RepeatCount"),
+    record_field("CONSOLE.KEYCODE", "console_key_record", layout::kKeyCode, 2, "CONSOLE.KeyCode"),
+    record_field("CONSOLE.SCANCODE", "console_key_record", layout::kKeyScanCode, 2, "CONSOLE.ScanCode"),
+    record_field("CONSOLE.CHAR", "console_key_record", layout::kKeyChar, 2, "CONSOLE.Char"),
+    record_field("CONSOLE.CTRLKEYS", "console_key_record", layout::kKeyCtrlKeys, 4, "CONSOLE.CtrlKeys"),
+    record_field("CONSOLE.MOUSEX", "console_mouse_record", layout::kMouseX, 2, "CONSOLE.MouseX"),
+    record_field("CONSOLE.MOUSEY", "console_mouse_record", layout::kMouseY, 2, "CONSOLE.MouseY"),
+    record_field("CONSOLE.BUTTONS", "console_mouse_record", layout::kMouseButtons, 4, "CONSOLE.Buttons"),
+    record_field("CONSOLE.CTRLMOUSE", "console_mouse_record", layout::kMouseCtrlMouse, 4, "CONSOLE.CtrlMouse"),
+    record_field("CONSOLE.EVENTFLAGS", "console_mouse_record", layout::kMouseEventFlags, 4, "CONSOLE.EventFlags"),
+    of(function("CONSOLE.INPUTENDED", Type::Integer, {}, "console_input_ended", "CONSOLE.InputEnded"), Receiver::Object),
+    of(function("CONSOLE.WIDTH", Type::Integer, {}, "screen_width", "CONSOLE.Width"), Receiver::Object),
+    of(function("CONSOLE.HEIGHT", Type::Integer, {}, "screen_height", "CONSOLE.Height"), Receiver::Object),
 };
 
 constexpr const char* kObjects[] = {"app", "screen", "fpu", "console"};
@@ -109,7 +235,7 @@ const Builtin* find_builtin_for(std::string_view folded_name, BuiltinForm form, 
     const Builtin* first = nullptr;
     for (const Builtin& b : kBuiltins) {
         if (b.form != form || upper != b.name) continue;
-        if (b.param_count == argument_count) return &b;
+        if (argument_count >= b.min_args && argument_count <= b.max_args) return &b;
         if (!first) first = &b;
     }
     return first;
@@ -126,7 +252,7 @@ bool is_builtin_name(std::string_view folded_name) {
 std::vector<std::string> builtin_names(BuiltinForm form) {
     std::vector<std::string> names;
     for (const Builtin& b : kBuiltins) {
-        if (b.form == form && std::string_view(b.name).find('.') == std::string_view::npos) names.push_back(b.name);
+        if (b.form == form && b.receiver == Receiver::None) names.push_back(b.name);
     }
     return names;
 }
@@ -136,6 +262,21 @@ bool is_builtin_object(std::string_view folded_name) {
         if (folded_name == o) return true;
     }
     return false;
+}
+
+std::unique_ptr<Expr> default_argument(const Builtin& b, size_t i, Location where) {
+    auto literal = std::make_unique<Expr>();
+    literal->kind = ExprKind::IntegerLiteral;
+    literal->where = where;
+    literal->integer = static_cast<uint64_t>(b.defaults[i]);
+    return literal;
+}
+
+std::string argument_count_message(const std::string& usage, size_t min_args, size_t max_args, size_t given) {
+    std::string counts = std::to_string(min_args);
+    if (max_args == min_args + 1) counts += " or " + std::to_string(max_args);
+    else if (max_args > min_args) counts += " to " + std::to_string(max_args);
+    return usage + " takes " + counts + " argument" + (max_args == 1 ? "" : "s") + ", not " + std::to_string(given);
 }
 
 }  // namespace qxc

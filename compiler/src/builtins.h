@@ -1,18 +1,25 @@
-// The built-in statements, functions and object properties, and the
-// runtime operation each one reaches. The checker looks names up here; the
-// code generator calls the operation with the arguments in the order the
-// operation takes them.
+// The registry of built-ins: every built-in statement, function, object
+// property or method and MEMORY member is one row. The checker looks names
+// up here and checks the arguments against the row; the code generator
+// calls the row's runtime operation with the arguments in the order the
+// operation takes them, or runs the row's hook for one with code of its own.
 #ifndef QXC_BUILTINS_H
 #define QXC_BUILTINS_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "source.h"
 #include "types.h"
 
 namespace qxc {
+
+class Emitter;
+struct Expr;
+struct Stmt;
 
 // How a source argument is handed to the runtime operation.
 enum class ArgKind : uint8_t {
@@ -23,41 +30,52 @@ enum class ArgKind : uint8_t {
     TextData,  // a string value, its address only
     Array,     // the name of an array: its descriptor's address
     NumericVariable,  // a numeric variable, which the operation fills
-    StringVariable,  // a STRING variable itself: its record's address, also stored in current_stream
+    StringVariable,   // a STRING variable itself: its record's address, also stored in current_stream
+    FileNumber,       // a file number known when compiling, 1 to 16
 };
 
 enum class BuiltinForm : uint8_t { Statement, Function };
 
-// Built-ins whose code is not one runtime call.
-enum class Special : uint8_t {
-    None,
-    Str,     // STR$: the number's own printing kind picks the conversion
-    Len,     // LEN: the length of a text
-    Pi,      // PI: the x87's own constant
-    Space,   // SPACE$(n): n blanks
-    Asc,     // ASC: the first byte, 0 for the empty text
-    SizeOf,  // SIZEOF: a record's size, a constant
-    FieldWord,   // a 16-bit field of a runtime record: `runtime` is symbol+offset
-    FieldDword,  // a 32-bit field of a runtime record, the same way
-    FpuLoad,     // FPU.load: the constant 1 by its own operation, other numbers as integers
-    FpuPop,      // FPU.pop: into an EXTENDED directly, into other variables through a cell
-    DirNext,     // DIR$(path, mask) starts a listing, DIR$ alone goes on with it
-    FileEnd,     // EOF(n): the end test of file n
-    FileLength,  // LOF(n): file n's present size
-    ClockSeed,   // RANDOMIZE alone: the generator seeded from the clock
-};
+// What a built-in is a member of: nothing (LEFT$), a built-in object
+// (SCREEN.Width), or a variable of the program (s.LoadFile, m.position).
+enum class Receiver : uint8_t { None, Object, StringVariable, MemoryVariable };
+
+// Code of its own for a built-in that is more than one runtime call.
+using ValueHook = void (Emitter::*)(const Expr&);
+using StatementHook = void (Emitter::*)(const Stmt&);
+
+constexpr int kMaxBuiltinArgs = 4;
 
 struct Builtin {
-    const char* name;        // upper case, as the user writes it: "LEFT$", "SCREEN.WIDTH"
+    const char* name;        // upper case, with its receiver: "LEFT$", "SCREEN.WIDTH", "MEMORY.POSITION"
     BuiltinForm form;
-    Type result;             // Function: the result's type (Dword for unsigned results)
-    uint8_t param_count;
-    ArgKind params[4];       // in source order
-    const char* runtime;     // the operation called; null for a Special
-    uint8_t call_order[4];   // argument i of the operation is source argument call_order[i]
-    Special special;
-    const char* usage;       // for messages: "LEFT$(text, count)"
+    Receiver receiver = Receiver::None;
+    Type result = Type::None;  // Function: the result's type (Dword for unsigned results)
+    uint8_t min_args = 0;    // source arguments; those past min_args are optional
+    uint8_t max_args = 0;
+    ArgKind params[kMaxBuiltinArgs] = {};  // in source order (a STRING receiver is argument 0)
+    int32_t defaults[kMaxBuiltinArgs] = {};  // an optional argument left out: this number (0 or more)
+    const char* runtime = nullptr;  // the operation called; a record's symbol for a field
+    uint8_t call_order[kMaxBuiltinArgs] = {0, 1, 2, 3};  // argument i of the operation is source argument call_order[i]
+    const char* usage = "";  // for messages: "LEFT$(text, count)"
+    // A field of a runtime record (CONSOLE.KeyCode) or of a MEMORY object
+    // (m.length): its offset and its width in bytes (2 or 4); width 0 for
+    // anything else.
+    int32_t field_offset = 0;
+    uint8_t field_width = 0;
+    bool writable = false;   // a field that may be assigned
+    bool calls_out = true;   // its code calls the runtime (so the x87 stack must be empty)
+    bool keeps_texts = false;  // its code leaves earlier texts (temporaries, CHR$'s cell) alone
+    bool folds = false;      // a constant: the checker replaces a use by value
+    long double value = 0;
+    ValueHook value_hook = nullptr;
+    StatementHook statement_hook = nullptr;
 };
+
+// Whether the built-in is one call of its runtime operation, with no code of its own.
+inline bool is_runtime_call(const Builtin& b) {
+    return b.runtime && !b.value_hook && !b.statement_hook && !b.field_width;
+}
 
 // The built-in with this folded name and form, or null.
 const Builtin* find_builtin(std::string_view folded_name, BuiltinForm form);
@@ -68,12 +86,20 @@ const Builtin* find_builtin_for(std::string_view folded_name, BuiltinForm form, 
 // Whether any built-in has the name (so a variable cannot take it).
 bool is_builtin_name(std::string_view folded_name);
 
-// The names of the built-ins of one form, as the user writes them, for
-// "did you mean" suggestions.
+// The names of the built-ins of one form without a receiver, as the user
+// writes them, for "did you mean" suggestions.
 std::vector<std::string> builtin_names(BuiltinForm form);
 
 // The objects whose properties are built-ins: App, SCREEN, ...
 bool is_builtin_object(std::string_view folded_name);
+
+// Optional argument i of b, left out of a use at where: its default, as an
+// unchecked literal.
+std::unique_ptr<Expr> default_argument(const Builtin& b, size_t i, Location where);
+
+// "LEFT$(text, count) takes 2 arguments, not 1": the message for a call
+// with the wrong number of arguments.
+std::string argument_count_message(const std::string& usage, size_t min_args, size_t max_args, size_t given);
 
 }  // namespace qxc
 

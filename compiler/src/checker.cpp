@@ -8,15 +8,16 @@
 #include "builtins.h"
 #include "checker_arrays.h"
 #include "checker_data.h"
-#include "memory_members.h"
 #include "names.h"
 #include "spelling.h"
+#include "symbols.h"
+#include "block_walk.h"
 #include "static_data.h"
 
 namespace qxc {
 namespace {
 
-using Scope = std::map<std::string, Variable*>;
+using Scope = Symbols::Scope;
 
 // Files #1 to #16 can be open at a time.
 constexpr int kFileNumbers = 16;
@@ -26,22 +27,21 @@ public:
     Checker(Program& program, Diagnostics& diagnostics)
         : program_(program),
           diagnostics_(diagnostics),
-          arrays_(diagnostics, [this](Expr& e) { return check_expr(e); },
-                  [this](const std::string& folded) { return find_variable(folded); }) {}
+          arrays_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); }) {}
 
     void run() {
         declare_procedures();
         declare_records();
-        collect_declarations(program_.main_body, globals_, nullptr);
+        collect_declarations(program_.main_body, symbols_.globals(), nullptr);
         for (auto& proc : program_.procedures) declare_procedure_scope(*proc);
         check_static_data();
         register_redims();
         check_block(program_.main_body);
         for (auto& proc : program_.procedures) {
-            procedure_ = proc.get();
+            symbols_.enter(proc.get());
             check_block(proc->body);
         }
-        procedure_ = nullptr;
+        symbols_.enter(nullptr);
     }
 
 private:
@@ -50,10 +50,10 @@ private:
     void register_redims() {
         arrays_.register_redims(program_.main_body);
         for (auto& proc : program_.procedures) {
-            procedure_ = proc.get();
+            symbols_.enter(proc.get());
             arrays_.register_redims(proc->body);
         }
-        procedure_ = nullptr;
+        symbols_.enter(nullptr);
     }
 
     Variable* new_variable(const std::string& name, Location where, Type type, Storage storage, Procedure* owner) {
@@ -63,15 +63,12 @@ private:
         v->type = type;
         v->storage = storage;
         v->owner = owner;
-        v->index = static_cast<uint32_t>(program_.variables.size());
         program_.variables.push_back(std::move(v));
         return program_.variables.back().get();
     }
 
     void declare_procedures() {
-        uint32_t index = 0;
         for (auto& proc : program_.procedures) {
-            proc->index = index++;
             std::string key = fold_case(proc->name);
             if (is_builtin_name(key)) {
                 diagnostics_.error(proc->where, "'" + proc->name + "' is the name of a built-in; choose another name",
@@ -83,9 +80,8 @@ private:
                                                     "; give a number or a STRING",
                                    static_cast<uint32_t>(proc->name.size()));
             }
-            auto [it, fresh] = procedures_.emplace(key, proc.get());
-            if (!fresh) {
-                diagnostics_.error_with_note(proc->where, "'" + proc->name + "' is already defined", it->second->where,
+            if (Procedure* first = symbols_.add_procedure(key, proc.get())) {
+                diagnostics_.error_with_note(proc->where, "'" + proc->name + "' is already defined", first->where,
                                              "the first definition is here", static_cast<uint32_t>(proc->name.size()));
             }
         }
@@ -99,9 +95,9 @@ private:
             diagnostics_.error(where, "'" + name + "' is the name of a built-in; choose another name", length);
             return true;
         }
-        if (procedures_.count(key)) {
+        if (Procedure* p = symbols_.find_procedure(key)) {
             diagnostics_.error_with_note(where, "'" + name + "' is already the name of a procedure",
-                                         procedures_[key]->where, "the procedure is defined here", length);
+                                         p->where, "the procedure is defined here", length);
             return true;
         }
         auto it = scope.find(key);
@@ -113,32 +109,29 @@ private:
         return false;
     }
 
-    // Walks a block for DIM and CONST statements: every one of them, nested
-    // blocks included, declares a name of the scope.
+    // Every DIM and CONST statement of a block, nested blocks included,
+    // declares names of the scope.
     void collect_declarations(Block& block, Scope& scope, Procedure* owner) {
-        for (auto& stmt : block) {
-            if (stmt->kind == StmtKind::Dim) {
-                for (Declaration& d : stmt->declarations) {
+        for_each_statement(block, [&](Stmt& stmt) {
+            if (stmt.kind == StmtKind::Dim) {
+                for (Declaration& d : stmt.declarations) {
                     if (name_is_taken(d.name, d.where, scope)) continue;
                     d.variable = new_variable(d.name, d.where, d.type, owner ? Storage::Static : Storage::Global, owner);
                     if (d.is_array) arrays_.declare(d, *d.variable);
                     scope[fold_case(d.name)] = d.variable;
                     if (!d.record_name.empty()) give_record_type(d);
                 }
-            } else if (stmt->kind == StmtKind::Const) {
-                for (Declaration& d : stmt->declarations) declare_constant(d, scope, owner);
+            } else if (stmt.kind == StmtKind::Const) {
+                for (Declaration& d : stmt.declarations) declare_constant(d, scope, owner);
             }
-            for (IfBranch& b : stmt->branches) collect_declarations(b.body, scope, owner);
-            collect_declarations(stmt->body, scope, owner);
-        }
+        });
     }
 
     // CONST name = value: a 64-bit float, or a string, known now.
     void declare_constant(Declaration& d, Scope& scope, Procedure* owner) {
-        const Scope* saved = current_scope_;
-        current_scope_ = &scope;
+        const Scope* saved = symbols_.look_in(&scope);
         Type t = check_expr(*d.value);
-        current_scope_ = saved;
+        symbols_.look_in(saved);
         if (name_is_taken(d.name, d.where, scope)) return;
         Variable* v = nullptr;
         if (t == Type::String && d.value->kind == ExprKind::StringLiteral) {
@@ -165,7 +158,7 @@ private:
     }
 
     void declare_procedure_scope(Procedure& proc) {
-        Scope& scope = procedure_scopes_[&proc];
+        Scope& scope = symbols_.scope_of(proc);
         int32_t offset = 16;
         for (Parameter& p : proc.parameters) {
             if (name_is_taken(p.name, p.where, scope)) continue;
@@ -194,12 +187,11 @@ private:
     }
 
     // MEMORY objects and VARIANTs live only in declared variables.
-    static bool is_object_type(Type t) { return t == Type::Memory || t == Type::Variant; }
 
     // A VARIANT read is a number unless its context wants text; the context
     // settles it.
     static bool reads_variant(const Expr& e) {
-        return e.kind == ExprKind::Name && e.variable && e.variable->type == Type::Variant;
+        return e.kind == ExprKind::Variable && e.variable->type == Type::Variant;
     }
     static void settle_variant(Expr& e, Type t) {
         if (reads_variant(e)) e.type = t;
@@ -207,47 +199,14 @@ private:
 
     // ---- Lookup ----
 
-    Variable* find_variable(const std::string& folded) {
-        if (current_scope_) {
-            auto it = current_scope_->find(folded);
-            if (it != current_scope_->end()) return it->second;
-            auto g = globals_.find(folded);
-            return g == globals_.end() ? nullptr : g->second;
-        }
-        if (procedure_) {
-            Scope& scope = procedure_scopes_[procedure_];
-            auto it = scope.find(folded);
-            if (it != scope.end()) return it->second;
-            if (procedure_->is_function && fold_case(procedure_->name) == folded) return procedure_->result;
-        }
-        auto it = globals_.find(folded);
-        return it == globals_.end() ? nullptr : it->second;
-    }
-
-    Procedure* find_procedure(const std::string& folded) {
-        auto it = procedures_.find(folded);
-        return it == procedures_.end() ? nullptr : it->second;
-    }
-
-    // Every name the user could have meant, for "did you mean" notes.
-    std::vector<std::string> known_names() {
-        std::vector<std::string> names;
-        for (auto& [key, v] : globals_) names.push_back(v->name);
-        if (procedure_) {
-            for (auto& [key, v] : procedure_scopes_[procedure_]) names.push_back(v->name);
-            if (procedure_->is_function) names.push_back(procedure_->name);
-        }
-        for (auto& [key, p] : procedures_) names.push_back(p->name);
-        return names;
-    }
+    Variable* find_variable(const std::string& folded) { return symbols_.find_variable(folded); }
+    Procedure* find_procedure(const std::string& folded) { return symbols_.find_procedure(folded); }
 
     void unknown_name(const std::string& name, Location where, uint32_t length) {
         // One message per name: its other uses would only repeat it.
         if (!unknown_names_.insert(fold_case(name)).second) return;
         std::string message = "'" + name + "' is not declared";
-        std::vector<std::string> candidates = known_names();
-        for (std::string& b : builtin_names(BuiltinForm::Function)) candidates.push_back(std::move(b));
-        std::string guess = closest_name(name, candidates);
+        std::string guess = symbols_.did_you_mean(name, builtin_names(BuiltinForm::Function));
         if (!guess.empty()) {
             message += "; did you mean '" + guess + "'?";
         } else {
@@ -296,6 +255,11 @@ private:
             case ExprKind::Unary: return check_unary(e);
             case ExprKind::Binary: return check_binary(e);
             case ExprKind::Element: return e.variable ? e.variable->type : Type::None;
+            case ExprKind::Variable:
+            case ExprKind::FunctionCall:
+            case ExprKind::BuiltinCall:
+            case ExprKind::Field:
+            case ExprKind::ObjectMember: return e.type;  // resolved already
         }
         return Type::None;
     }
@@ -304,6 +268,7 @@ private:
         std::string key = fold_case(e.name);
         if (Variable* v = find_variable(key)) {
             if (v->is_array) return arrays_.whole_array(e, *v);
+            e.kind = ExprKind::Variable;
             e.variable = v;
             if (v->type == Type::Record && !record_value_allowed_) return record_as_value(e, *v);
             if (v->is_constant && v->type != Type::String) fold(e, v->constant);
@@ -325,13 +290,10 @@ private:
         return Type::None;
     }
 
-    bool check_arguments(Expr& e, size_t expected, const std::string& usage) {
+    bool check_arguments(Expr& e, const Builtin& b) {
         for (auto& a : e.args) check_expr(*a);
-        if (e.args.size() != expected) {
-            diagnostics_.error(e.where,
-                               usage + " takes " + std::to_string(expected) + " argument" + (expected == 1 ? "" : "s") +
-                                   ", not " + std::to_string(e.args.size()),
-                               e.length);
+        if (e.args.size() < b.min_args || e.args.size() > b.max_args) {
+            diagnostics_.error(e.where, argument_count_message(b.usage, b.min_args, b.max_args, e.args.size()), e.length);
             return false;
         }
         return true;
@@ -347,6 +309,7 @@ private:
                                e.name + "(10) AS " + type_name(v->type));
         }
         if (Procedure* p = find_procedure(key)) {
+            e.kind = ExprKind::FunctionCall;
             e.procedure = p;
             if (!p->is_function) {
                 for (auto& a : e.args) check_expr(*a);
@@ -363,15 +326,23 @@ private:
             unknown_name(e.name, e.where, static_cast<uint32_t>(e.name.size()));
             return Type::None;
         }
+        e.kind = ExprKind::BuiltinCall;
         e.builtin = b;
-        if (b->param_count && b->params[0] == ArgKind::Array)
+        if (b->max_args && b->params[0] == ArgKind::Array)
             return arrays_.builtin_arguments(e.args, e.where, e.length, *b) ? b->result : Type::None;
-        if (b->special == Special::DirNext && e.args.empty()) return b->result;
-        if (!check_arguments(e, b->param_count, b->usage)) return Type::None;
+        if (!check_arguments(e, *b)) return Type::None;
         for (size_t i = 0; i < e.args.size(); ++i) check_builtin_argument(*b, i, *e.args[i]);
-        if (b->special == Special::FileEnd || b->special == Special::FileLength) check_file_number(*e.args[0]);
-        if (b->special == Special::Pi) fold(e, 3.14159265358979323846264338327950288L);
+        add_default_arguments(e.args, *b, e.where);
+        if (b->folds) fold(e, b->value);
         return b->result;
+    }
+
+    // An optional argument left out becomes its default, a checked constant.
+    void add_default_arguments(std::vector<ExprPtr>& args, const Builtin& b, Location where) {
+        for (size_t i = args.size(); i < b.max_args; ++i) {
+            args.push_back(default_argument(b, i, where));
+            check_expr(*args.back());
+        }
     }
 
     void check_builtin_argument(const Builtin& b, size_t i, Expr& arg) {
@@ -393,6 +364,7 @@ private:
             diagnostics_.error(arg.where, std::string("argument ") + std::to_string(i + 1) + " of " + b.usage +
                                               " must be a number, not a string", arg.length);
         }
+        if (b.params[i] == ArgKind::FileNumber) check_file_number(arg);
     }
 
     void check_procedure_arguments(Location where, uint32_t length, Procedure& p, std::vector<ExprPtr>& args) {
@@ -419,7 +391,7 @@ private:
                 continue;
             }
             if (param.by_reference) {
-                bool is_variable = (a.kind == ExprKind::Name && a.variable && !a.variable->is_constant &&
+                bool is_variable = (a.kind == ExprKind::Variable && !a.variable->is_constant &&
                                     a.variable->storage != Storage::Result) ||
                                    a.kind == ExprKind::Element;
                 if (!is_variable || a.variable->type != param.type) {
@@ -456,13 +428,14 @@ private:
                 return fail(e, upper_case(e.name) + "." + e.member + " is a statement and gives no value");
             return fail(e, upper_case(e.name) + " has no property '" + e.member + "'");
         }
+        e.kind = ExprKind::ObjectMember;
         e.builtin = b;
-        if (!check_arguments(e, b->param_count, b->usage)) return Type::None;
+        if (!check_arguments(e, *b)) return Type::None;
         return b->result;
     }
 
     bool is_numeric_variable(const Expr& e) const {
-        return e.kind == ExprKind::Name && e.variable && !e.variable->is_constant &&
+        return e.kind == ExprKind::Variable && !e.variable->is_constant &&
                e.variable->storage != Storage::Result && is_numeric(e.variable->type);
     }
 
@@ -470,15 +443,18 @@ private:
     Type check_memory_member(Expr& e, Variable& object) {
         e.variable = &object;
         for (auto& a : e.args) check_expr(*a);
-        const MemoryMemberInfo* m = find_memory_member(fold_case(e.member));
+        std::string key = "memory." + fold_case(e.member);
+        const Builtin* m = find_builtin(key, BuiltinForm::Function);
         if (!m) {
+            if (const Builtin* method = find_builtin(key, BuiltinForm::Statement))
+                return fail(e, std::string(method->usage) + " is a statement and gives no value");
             return fail(e, "a MEMORY object has no member '" + e.member +
                                "'; it has position, length, ram, Read, ReadNumber, Write and Clear");
         }
-        if (m->form == BuiltinForm::Statement) return fail(e, std::string(m->usage) + " is a statement and gives no value");
-        if (e.args.size() != m->max_args) {
-            return fail(e, std::string(m->usage) + " takes " + std::to_string(m->max_args) + " argument" +
-                               (m->max_args == 1 ? "" : "s") + ", not " + std::to_string(e.args.size()));
+        e.kind = ExprKind::ObjectMember;
+        e.builtin = m;
+        if (e.args.size() < m->min_args || e.args.size() > m->max_args) {
+            return fail(e, argument_count_message(m->usage, m->min_args, m->max_args, e.args.size()));
         }
         for (auto& a : e.args) {
             if (a->type == Type::String) diagnostics_.error(a->where, std::string("the size of ") + m->usage +
@@ -491,31 +467,27 @@ private:
     void check_memory_method(Stmt& s, Variable& object, const std::string& member) {
         s.object = &object;
         for (auto& a : s.args) check_expr(*a);
-        const MemoryMemberInfo* m = find_memory_member(fold_case(member));
+        std::string key = "memory." + fold_case(member);
+        const Builtin* m = find_builtin(key, BuiltinForm::Statement);
         if (!m) {
+            if (const Builtin* value = find_builtin(key, BuiltinForm::Function)) {
+                diagnostics_.error(s.where, std::string(value->usage) + " is a value, not a statement; use it in an expression" +
+                                                (value->writable ? " or assign it" : ""),
+                                   s.length);
+                return;
+            }
             diagnostics_.error(s.where, "a MEMORY object has no method '" + member + "'; its methods are Write and Clear",
                                s.length);
             return;
         }
-        if (m->form == BuiltinForm::Function) {
-            diagnostics_.error(s.where, std::string(m->usage) + " is a value, not a statement; use it in an expression" +
-                                            (m->writable ? " or assign it" : ""),
-                               s.length);
-            return;
-        }
+        s.builtin = m;
         if (s.args.size() < m->min_args || s.args.size() > m->max_args) {
-            diagnostics_.error(s.where, std::string(m->usage) + " takes " +
-                                            (m->min_args == m->max_args ? std::to_string(m->max_args)
-                                                                        : std::to_string(m->min_args) + " or " +
-                                                                              std::to_string(m->max_args)) +
-                                            " argument" + (m->max_args == 1 ? "" : "s") + ", not " +
-                                            std::to_string(s.args.size()),
-                               s.length);
+            diagnostics_.error(s.where, argument_count_message(m->usage, m->min_args, m->max_args, s.args.size()), s.length);
             return;
         }
-        if (m->member != MemoryMember::Write) return;
+        if (m->max_args == 0) return;  // m.Clear
         Expr& source = *s.args[0];
-        bool is_string = source.kind == ExprKind::Name && source.variable && !source.variable->is_constant &&
+        bool is_string = source.kind == ExprKind::Variable && !source.variable->is_constant &&
                          source.variable->storage != Storage::Result && source.variable->type == Type::String;
         if (source.type != Type::None && !is_numeric_variable(source) && !is_string) {
             diagnostics_.error(source.where, "m.Write writes the bytes of a numeric or STRING variable, not of a value; "
@@ -574,11 +546,6 @@ private:
             case TokenKind::LessEqual: return l <= r;
             default: return l >= r;
         }
-    }
-
-    static bool is_relation(TokenKind op) {
-        return op == TokenKind::Equal || op == TokenKind::NotEqual || op == TokenKind::Less ||
-               op == TokenKind::Greater || op == TokenKind::LessEqual || op == TokenKind::GreaterEqual;
     }
 
     static const char* op_text(TokenKind op) {
@@ -689,11 +656,11 @@ private:
                 return;
             case StmtKind::While:
                 s.loop_id = next_loop_id_++;
-                check_condition(*s.args[0], "WHILE");
+                check_condition(*s.condition(), "WHILE");
                 return check_loop_body(s);
             case StmtKind::DoLoop:
                 s.loop_id = next_loop_id_++;
-                if (!s.args.empty()) check_condition(*s.args[0], s.until ? "UNTIL" : "WHILE");
+                if (s.condition()) check_condition(*s.condition(), s.until ? "UNTIL" : "WHILE");
                 return check_loop_body(s);
             case StmtKind::For: return check_for(s);
             case StmtKind::Exit: return check_exit(s);
@@ -719,7 +686,8 @@ private:
                 return;
             case StmtKind::Label: return check_label(s);
             case StmtKind::End: return;
-            case StmtKind::Const: return;
+            case StmtKind::Const:
+            case StmtKind::Definition: return;
         }
     }
 
@@ -770,6 +738,7 @@ private:
                 arrays_.whole_array(target, *v);
                 return nullptr;
             }
+            target.kind = ExprKind::Variable;
             target.variable = v;
             target.type = v->type;
             return v;
@@ -790,46 +759,46 @@ private:
     }
 
     void check_assign(Stmt& s) {
-        if (names_record(*s.args[0])) return check_record_assign(s);
-        if (s.args[0]->kind == ExprKind::Member) return check_property_assign(s);
-        Expr& target = *s.args[0];
+        if (names_record(s.target())) return check_record_assign(s);
+        if (s.target().kind == ExprKind::Member) return check_property_assign(s);
+        Expr& target = s.target();
         Variable* v = is_element_target(target)
                           ? (check_expr(target) == Type::None ? nullptr : target.variable)
                           : check_target(target, "an assignment");
-        Type t = check_expr(*s.args[1]);
+        Type t = check_expr(s.value());
         if (!v || t == Type::None) return;
         if (v->type == Type::Memory) {
-            diagnostics_.error(s.args[0]->where, "'" + v->name + "' is a MEMORY object and cannot be assigned; its position can: " +
+            diagnostics_.error(s.target().where, "'" + v->name + "' is a MEMORY object and cannot be assigned; its position can: " +
                                                      v->name + ".position = 0",
-                               s.args[0]->length);
+                               s.target().length);
             return;
         }
         if (v->type == Type::Variant) {
-            if (reads_variant(*s.args[1])) {
-                diagnostics_.error(s.args[1]->where, "a VARIANT takes a number or a string, not another VARIANT",
-                                   s.args[1]->length);
+            if (reads_variant(s.value())) {
+                diagnostics_.error(s.value().where, "a VARIANT takes a number or a string, not another VARIANT",
+                                   s.value().length);
             }
             return;
         }
-        if (v->type == Type::String && reads_variant(*s.args[1])) settle_variant(*s.args[1], t = Type::String);
+        if (v->type == Type::String && reads_variant(s.value())) settle_variant(s.value(), t = Type::String);
         if ((v->type == Type::String) != (t == Type::String)) {
-            diagnostics_.error(s.args[1]->where,
+            diagnostics_.error(s.value().where,
                                "cannot assign a " + std::string(t == Type::String ? "string" : "number") + " to " +
                                    v->name + ", which is " + type_name(v->type) +
                                    (t == Type::String ? "" : "; use STR$ to turn the number into text"),
-                               s.args[1]->length);
+                               s.value().length);
         }
     }
 
     // object.property = value: only a MEMORY object's position takes one.
     void check_property_assign(Stmt& s) {
-        Expr& target = *s.args[0];
+        Expr& target = s.target();
         Type want = check_expr(target);
-        Type t = check_expr(*s.args[1]);
+        Type t = check_expr(s.value());
         if (want == Type::None) return;
-        const MemoryMemberInfo* m = target.variable && target.variable->type == Type::Memory
-                                        ? find_memory_member(fold_case(target.member))
-                                        : nullptr;
+        const Builtin* m = target.variable && target.variable->type == Type::Memory
+                               ? find_builtin("memory." + fold_case(target.member), BuiltinForm::Function)
+                               : nullptr;
         if (!m || !m->writable || !target.args.empty()) {
             diagnostics_.error(target.where, target.name + "." + target.member +
                                                  " cannot be assigned; of the object properties only a MEMORY object's position can",
@@ -837,7 +806,7 @@ private:
             return;
         }
         if (t == Type::String) {
-            diagnostics_.error(s.args[1]->where, "the position is a number, not a string", s.args[1]->length);
+            diagnostics_.error(s.value().where, "the position is a number, not a string", s.value().length);
         }
     }
 
@@ -864,11 +833,10 @@ private:
                                    s.length);
                 return;
             }
-            std::vector<std::string> candidates = known_names();
-            for (std::string& b : builtin_names(BuiltinForm::Statement)) candidates.push_back(std::move(b));
+            std::vector<std::string> candidates = builtin_names(BuiltinForm::Statement);
             for (const char* k : {"PRINT", "INPUT", "DIM", "CONST", "WHILE", "WEND", "NEXT", "LOOP", "EXIT", "CALL"})
                 candidates.push_back(k);
-            std::string guess = closest_name(s.name, candidates);
+            std::string guess = symbols_.did_you_mean(s.name, std::move(candidates));
             diagnostics_.error(s.where,
                                "unknown statement '" + s.name + "'" +
                                    (guess.empty() ? std::string() : "; did you mean '" + guess + "'?"),
@@ -876,19 +844,17 @@ private:
             return;
         }
         s.builtin = b;
-        if (b->param_count && b->params[0] == ArgKind::Array) {
+        if (b->max_args && b->params[0] == ArgKind::Array) {
             arrays_.builtin_arguments(s.args, s.where, s.length, *b);
             return;
         }
         for (auto& a : s.args) check_expr(*a);
-        if (s.args.size() != b->param_count) {
-            diagnostics_.error(s.where, std::string(b->usage) + " takes " + std::to_string(b->param_count) +
-                                            " argument" + (b->param_count == 1 ? "" : "s") + ", not " +
-                                            std::to_string(s.args.size()),
-                               s.length);
+        if (s.args.size() < b->min_args || s.args.size() > b->max_args) {
+            diagnostics_.error(s.where, argument_count_message(b->usage, b->min_args, b->max_args, s.args.size()), s.length);
             return;
         }
         for (size_t i = 0; i < s.args.size(); ++i) check_builtin_argument(*b, i, *s.args[i]);
+        add_default_arguments(s.args, *b, s.where);
     }
 
     // A file number, its expression already checked: 1 to 16, known now.
@@ -903,13 +869,13 @@ private:
     }
 
     void check_file_statement(Stmt& s) {
-        check_expr(*s.args[0]);
-        check_file_number(*s.args[0]);
+        check_expr(s.file_number());
+        check_file_number(s.file_number());
         switch (s.kind) {
             case StmtKind::FileOpen:
-                if (is_numeric(check_expr(*s.args[1]))) {
-                    diagnostics_.error(s.args[1]->where, "the file name of OPEN must be a string, not a number",
-                                       s.args[1]->length);
+                if (is_numeric(check_expr(s.path()))) {
+                    diagnostics_.error(s.path().where, "the file name of OPEN must be a string, not a number",
+                                       s.path().length);
                 }
                 return;
             case StmtKind::FilePrint:
@@ -918,15 +884,15 @@ private:
                 }
                 return;
             case StmtKind::FileLineInput: {
-                Variable* v = check_target(*s.args[1], "LINE INPUT");
+                Variable* v = check_target(s.target(), "LINE INPUT");
                 if (v && v->type != Type::String) {
-                    diagnostics_.error(s.args[1]->where, "LINE INPUT reads into a STRING variable; '" + v->name +
+                    diagnostics_.error(s.target().where, "LINE INPUT reads into a STRING variable; '" + v->name +
                                                              "' is " + type_name(v->type),
-                                       s.args[1]->length);
+                                       s.target().length);
                 }
                 return;
             }
-            default: expect_number(*s.args[1], "the position of SEEK"); return;
+            default: expect_number(s.position(), "the position of SEEK"); return;
         }
     }
 
@@ -952,10 +918,9 @@ private:
                                s.length);
             return true;
         }
-        size_t wanted = b->param_count - 1u;
-        if (s.args.size() != wanted) {
-            diagnostics_.error(s.where, std::string(b->usage) + " takes " + std::to_string(wanted) + " argument" +
-                                            (wanted == 1 ? "" : "s") + ", not " + std::to_string(s.args.size()),
+        // The receiver is the row's first argument.
+        if (s.args.size() + 1 < b->min_args || s.args.size() + 1 > b->max_args) {
+            diagnostics_.error(s.where, argument_count_message(b->usage, b->min_args - 1u, b->max_args - 1u, s.args.size()),
                                s.length);
             return true;
         }
@@ -968,7 +933,7 @@ private:
                                a.length);
         }
         auto self = std::make_unique<Expr>();
-        self->kind = ExprKind::Name;
+        self->kind = ExprKind::Variable;
         self->where = s.where;
         self->name = object;
         self->variable = v;
@@ -1014,7 +979,7 @@ private:
             case ExitKind::Sub:
             case ExitKind::Function: {
                 bool is_function = s.exit_kind == ExitKind::Function;
-                if (!procedure_ || procedure_->is_function != is_function) {
+                if (!symbols_.procedure() || symbols_.procedure()->is_function != is_function) {
                     diagnostics_.error(s.where, std::string("EXIT ") + (is_function ? "FUNCTION" : "SUB") +
                                                     " outside a " + (is_function ? "FUNCTION" : "SUB"),
                                        s.length);
@@ -1032,8 +997,8 @@ private:
     }
 
     void check_input(Stmt& s) {
-        if (s.args[0]) check_expr(*s.args[0]);
-        check_read_target(*s.args[1], "INPUT");
+        if (s.prompt()) check_expr(*s.prompt());
+        check_read_target(s.target(), "INPUT");
     }
 
     // A READ or INPUT target: a string or numeric variable, or a field.
@@ -1069,9 +1034,8 @@ private:
                 diagnostics_.error(r->where, "'" + r->name + "' is the name of a built-in; choose another name", length);
                 continue;
             }
-            auto [it, fresh] = records_.emplace(key, r.get());
-            if (!fresh) {
-                diagnostics_.error_with_note(r->where, "the TYPE '" + r->name + "' is already defined", it->second->where,
+            if (const RecordType* first = symbols_.add_record(key, r.get())) {
+                diagnostics_.error_with_note(r->where, "the TYPE '" + r->name + "' is already defined", first->where,
                                              "the first definition is here", length);
                 continue;
             }
@@ -1119,16 +1083,16 @@ private:
     // DIM name AS SomeType: the variable takes the TYPE, or no type after
     // an error so its uses are not reported again.
     void give_record_type(Declaration& d) {
-        auto it = records_.find(fold_case(d.record_name));
-        if (it != records_.end() && !it->second->fields.empty()) {
-            d.variable->record = it->second;
+        const RecordType* record = symbols_.find_record(fold_case(d.record_name));
+        if (record && !record->fields.empty()) {
+            d.variable->record = record;
             d.variable->type = Type::Record;
             return;
         }
         d.variable->type = Type::None;
-        if (it != records_.end()) return;  // its TYPE has been reported
-        std::vector<std::string> names = {"BYTE", "SHORT", "WORD", "INTEGER", "LONG", "DWORD", "SINGLE", "DOUBLE", "EXTENDED", "STRING"};
-        for (auto& [key, r] : records_) names.push_back(r->name);
+        if (record) return;  // its TYPE has been reported
+        std::vector<std::string> names = value_type_names();
+        for (std::string& r : symbols_.record_names()) names.push_back(std::move(r));
         std::string guess = closest_name(d.record_name, names);
         diagnostics_.error(d.type_where,
                            "'" + d.record_name + "' is not a type" +
@@ -1157,6 +1121,7 @@ private:
         std::vector<std::string> names;
         for (const Field& f : v.record->fields) {
             if (fold_case(f.name) == fold_case(e.member)) {
+                e.kind = ExprKind::Field;
                 e.field = &f;
                 return f.type;
             }
@@ -1171,8 +1136,8 @@ private:
 
     // Box.top = 1, Box.text = "...", or Fox = Box with both of one TYPE.
     void check_record_assign(Stmt& s) {
-        Expr& target = *s.args[0];
-        Expr& value = *s.args[1];
+        Expr& target = s.target();
+        Expr& value = s.value();
         if (target.kind == ExprKind::Member) {
             Type want = check_expr(target);
             Type t = check_expr(value);
@@ -1186,13 +1151,14 @@ private:
             return;
         }
         Variable* v = find_variable(fold_case(target.name));
+        target.kind = ExprKind::Variable;
         target.variable = v;
         target.type = Type::Record;
         record_value_allowed_ = true;
         Type t = check_expr(value);
         record_value_allowed_ = false;
         if (t == Type::None) return;
-        bool same = value.kind == ExprKind::Name && value.variable && value.variable->record == v->record;
+        bool same = value.kind == ExprKind::Variable && value.variable->record == v->record;
         if (!same) {
             diagnostics_.error(value.where, "a " + v->record->name + " record can be given only another " + v->record->name +
                                                 " record, as in " + v->name + " = other",
@@ -1202,6 +1168,7 @@ private:
 
     // SIZEOF(Box) or SIZEOF(MyType): the bytes of the record, a constant.
     Type check_sizeof(Expr& e) {
+        e.kind = ExprKind::BuiltinCall;
         e.builtin = find_builtin("sizeof", BuiltinForm::Function);
         if (e.args.size() == 1 && e.args[0]->kind == ExprKind::Name) {
             std::string key = fold_case(e.args[0]->name);
@@ -1216,21 +1183,13 @@ private:
         return fail(e, "SIZEOF takes a record variable or the name of a TYPE, as in SIZEOF(Box) or SIZEOF(MyType)");
     }
 
-    const RecordType* find_record(const std::string& folded) const {
-        auto it = records_.find(folded);
-        return it == records_.end() ? nullptr : it->second;
-    }
+    const RecordType* find_record(const std::string& folded) const { return symbols_.find_record(folded); }
 
     Program& program_;
     Diagnostics& diagnostics_;
-    Scope globals_;
-    std::map<std::string, Procedure*> procedures_;
-    std::map<std::string, const RecordType*> records_;
+    Symbols symbols_;
     bool record_value_allowed_ = false;  // the value of Fox = Box
-    std::map<Procedure*, Scope> procedure_scopes_;
     ArrayChecks arrays_;
-    Procedure* procedure_ = nullptr;
-    const Scope* current_scope_ = nullptr;  // while a CONST's value is checked
     std::vector<Stmt*> loops_;
     std::set<std::string> unknown_names_;  // folded; already reported
     uint32_t next_loop_id_ = 1;

@@ -1,11 +1,14 @@
 #include "checker_arrays.h"
 
+#include "block_walk.h"
 #include "names.h"
+#include "runtime_layout.h"
 
 namespace qxc {
 namespace {
 
-constexpr int kMaxDimensions = 5;
+using layout::kMaxDimensions;
+static_assert(kMaxDimensions <= 8, "Variable::array_shapes has a bit per dimension count");
 
 bool shape_allows(const Variable& array, size_t count) {
     if (count < 1 || count > kMaxDimensions) return false;
@@ -30,7 +33,7 @@ std::string subscript_counts(const Variable& array) {
         if (!out.empty()) out += " or ";
         out += std::to_string(n);
     }
-    return out.empty() ? "1 to 5" : out;
+    return out.empty() ? "1 to " + std::to_string(kMaxDimensions) : out;
 }
 
 void ArrayChecks::record_shape(const Declaration& d, Variable& v) {
@@ -44,17 +47,15 @@ void ArrayChecks::record_shape(const Declaration& d, Variable& v) {
 void ArrayChecks::declare(const Declaration& d, Variable& v) { record_shape(d, v); }
 
 void ArrayChecks::register_redims(Block& block) {
-    for (auto& stmt : block) {
-        if (stmt->kind == StmtKind::Redim) register_redim(*stmt);
-        for (IfBranch& b : stmt->branches) register_redims(b.body);
-        register_redims(stmt->body);
-    }
+    for_each_statement(block, [&](Stmt& stmt) {
+        if (stmt.kind == StmtKind::Redim) register_redim(stmt);
+    });
 }
 
 void ArrayChecks::register_redim(Stmt& s) {
     for (Declaration& d : s.declarations) {
         uint32_t length = static_cast<uint32_t>(d.name.size());
-        Variable* v = find_(fold_case(d.name));
+        Variable* v = symbols_.find_variable(fold_case(d.name));
         if (!v) {
             diagnostics_.error(d.where, "REDIM needs an array declared with DIM; '" + d.name +
                                             "' is not declared (declare it first, for example DIM " + d.name +
@@ -120,17 +121,13 @@ Type ArrayChecks::whole_array(const Expr& e, const Variable& array) {
 }
 
 bool ArrayChecks::builtin_arguments(std::vector<ExprPtr>& args, Location where, uint32_t length, const Builtin& b) {
-    bool optional_dimension = b.form == BuiltinForm::Function && args.size() + 1 == b.param_count;
-    if (args.size() != b.param_count && !optional_dimension) {
+    if (args.size() < b.min_args || args.size() > b.max_args) {
         for (size_t i = 1; i < args.size(); ++i) check_expr_(*args[i]);
-        diagnostics_.error(where, std::string(b.usage) + " takes " +
-                                      (b.form == BuiltinForm::Function ? "1 or 2 arguments" : "2 arguments") + ", not " +
-                                      std::to_string(args.size()),
-                           length);
+        diagnostics_.error(where, argument_count_message(b.usage, b.min_args, b.max_args, args.size()), length);
         return false;
     }
     Expr& first = *args[0];
-    Variable* array = first.kind == ExprKind::Name ? find_(fold_case(first.name)) : nullptr;
+    Variable* array = first.kind == ExprKind::Name ? symbols_.find_variable(fold_case(first.name)) : nullptr;
     if (!array || !array->is_array) {
         if (!array) check_expr_(first);
         diagnostics_.error(first.where, std::string("the first argument of ") + b.usage +
@@ -139,6 +136,7 @@ bool ArrayChecks::builtin_arguments(std::vector<ExprPtr>& args, Location where, 
                            first.length);
         return false;
     }
+    first.kind = ExprKind::Variable;
     first.variable = array;
     first.type = array->type;
     if (b.form == BuiltinForm::Statement && array->type == Type::String) {
@@ -155,13 +153,9 @@ bool ArrayChecks::builtin_arguments(std::vector<ExprPtr>& args, Location where, 
             ok = false;
         }
     }
-    if (optional_dimension) {
-        auto one = std::make_unique<Expr>();
-        one->kind = ExprKind::IntegerLiteral;
-        one->where = where;
-        one->integer = 1;
-        check_expr_(*one);
-        args.push_back(std::move(one));
+    for (size_t i = args.size(); i < b.max_args; ++i) {
+        args.push_back(default_argument(b, i, where));
+        check_expr_(*args.back());
     }
     return ok;
 }

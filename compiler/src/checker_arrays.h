@@ -1,6 +1,6 @@
 // The checker's part for arrays: the shapes DIM and REDIM give an array,
-// its elements, and the built-ins that take a whole array. The checker owns
-// name lookup and expression checking and lends both.
+// its elements, and the built-ins that take a whole array. Names are looked
+// up in the checker's symbol table; the checker lends its expression check.
 #ifndef QXC_CHECKER_ARRAYS_H
 #define QXC_CHECKER_ARRAYS_H
 
@@ -10,16 +10,16 @@
 #include "ast.h"
 #include "builtins.h"
 #include "diagnostics.h"
+#include "symbols.h"
 
 namespace qxc {
 
 class ArrayChecks {
 public:
     using CheckExpr = std::function<Type(Expr&)>;
-    using FindVariable = std::function<Variable*(const std::string& folded)>;
 
-    ArrayChecks(Diagnostics& diagnostics, CheckExpr check_expr, FindVariable find)
-        : diagnostics_(diagnostics), check_expr_(std::move(check_expr)), find_(std::move(find)) {}
+    ArrayChecks(Diagnostics& diagnostics, Symbols& symbols, CheckExpr check_expr)
+        : diagnostics_(diagnostics), symbols_(symbols), check_expr_(std::move(check_expr)) {}
 
     // DIM name(bounds): the new variable becomes an array of that shape.
     void declare(const Declaration& d, Variable& v);
@@ -41,8 +41,8 @@ private:
     void record_shape(const Declaration& d, Variable& v);
 
     Diagnostics& diagnostics_;
+    Symbols& symbols_;
     CheckExpr check_expr_;
-    FindVariable find_;
 };
 
 // The number of subscripts an element of the array takes: the counts its

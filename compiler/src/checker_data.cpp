@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "block_walk.h"
 #include "names.h"
 #include "spelling.h"
 
@@ -32,20 +33,18 @@ public:
 
 private:
     void walk(Block& block) {
-        for (auto& stmt : block) {
-            switch (stmt->kind) {
+        for_each_statement(block, [&](Stmt& stmt) {
+            switch (stmt.kind) {
                 case StmtKind::Data:
-                case StmtKind::Label: marks_.push_back(stmt.get()); break;
+                case StmtKind::Label: marks_.push_back(&stmt); break;
                 case StmtKind::Read: program_.uses_data = true; break;
                 case StmtKind::Restore:
                     program_.uses_data = true;
-                    restores_.push_back(stmt.get());
+                    restores_.push_back(&stmt);
                     break;
                 default: break;
             }
-            for (IfBranch& b : stmt->branches) walk(b.body);
-            walk(stmt->body);
-        }
+        });
     }
 
     void place_labels() {

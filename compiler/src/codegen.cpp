@@ -14,13 +14,13 @@ namespace qxc {
 
 namespace {
 
-// Strings start with room for this many bytes, as every compiled program
-// prepares them.
-constexpr int kStringInitialSize = 59;
-
-// Offsets in the runtime's dynamic string record.
-constexpr int kStringData = 0;
-constexpr int kStringCapacity = 16;
+using layout::kArrayDescriptorSize;
+using layout::kStringCapacity;
+using layout::kStringData;
+using layout::kStringInitialSize;
+using layout::kStringSize;
+using layout::kViewLength;
+using layout::kViewSize;
 
 std::string assembly_text_literal(const std::string& text) {
     std::string out = "\"";
@@ -38,6 +38,21 @@ std::string assembly_text_literal(const std::string& text) {
     }
     return out + "\"";
 }
+
+}  // namespace
+
+std::string with_offsets(std::string text, std::initializer_list<std::pair<const char*, int>> offsets) {
+    for (const auto& [name, value] : offsets) {
+        std::string number = std::to_string(value);
+        size_t length = std::strlen(name);
+        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + number.size())) {
+            text.replace(at, length, number);
+        }
+    }
+    return text;
+}
+
+namespace {
 
 std::string symbol_safe(const std::string& name) {
     std::string out;
@@ -95,6 +110,7 @@ int32_t Emitter::frame_slot(uint32_t bytes) {
 
 void Emitter::finish_function(size_t start, const std::string& symbol, uint32_t frame, bool global,
                               const std::string& prologue) {
+    if (depth_ != 0) internal_error(symbol + " ends with " + std::to_string(depth_) + " bytes left on the stack");
     std::string entry;
     if (global) entry += "\t.globl " + symbol + "\n";
     entry += "\t.type " + symbol + ", @function\n";
@@ -151,7 +167,7 @@ void Emitter::procedure(const Procedure& proc) {
 
     int32_t saved_result = 0;
     if (proc.result) {
-        saved_result = frame_slot(16);
+        saved_result = frame_slot(kViewSize);
         std::string slot = variable_symbol(*proc.result);
         emit("movq " + slot + "(%rip), %rax");
         emit("movq %rax, " + std::to_string(saved_result) + "(%rbp)");
@@ -164,12 +180,12 @@ void Emitter::procedure(const Procedure& proc) {
     // of the procedure's own, so assigning to it changes nothing outside.
     for (const Variable* p : proc.parameter_variables) {
         if (p->type != Type::String || p->by_reference) continue;
-        int32_t copy = frame_slot(40);
+        int32_t copy = frame_slot(kStringSize);
         string_copies_[p] = copy;
-        for (int i = 0; i < 40; i += 8) emit("movq $0, " + std::to_string(copy + i) + "(%rbp)");
+        for (int32_t i = 0; i < static_cast<int32_t>(kStringSize); i += 8) emit("movq $0, " + std::to_string(copy + i) + "(%rbp)");
         emit("movq " + std::to_string(p->frame_offset) + "(%rbp), %rdi");
         emit("leaq " + std::to_string(copy) + "(%rbp), %rsi");
-        emit("movl " + std::to_string(p->frame_offset + 8) + "(%rbp), %edx");
+        emit("movl " + std::to_string(p->frame_offset + kViewLength) + "(%rbp), %edx");
         emit("call string_assign");
     }
 
@@ -194,7 +210,7 @@ void Emitter::procedure(const Procedure& proc) {
         switch (proc.result_type) {
             case Type::String:
                 emit("movq " + slot + "(%rip), %rax");
-                emit("movl " + slot + "+8(%rip), %edx");
+                emit("movl " + slot + "+" + std::to_string(kViewLength) + "(%rip), %edx");
                 break;
             case Type::Single: emit("flds " + slot + "(%rip)"); break;
             case Type::Double: emit("fldl " + slot + "(%rip)"); break;

@@ -9,15 +9,12 @@
 namespace qxc {
 namespace {
 
-// Offsets in the runtime's array descriptor.
-constexpr int kLastDimension = 32;
-constexpr int kLowerBoundsUsed = 34;
-constexpr int kLower = 36;
-constexpr int kUpper = 56;
-constexpr int kStride = 76;
-
-// The subscript list: five 32-bit slots in one 16-byte-aligned area.
-constexpr int kSubscriptArea = 32;
+using layout::kArrayLastDimension;
+using layout::kArrayLower;
+using layout::kArrayLowerBoundsUsed;
+using layout::kArrayStride;
+using layout::kArrayUpper;
+using layout::kSubscriptArea;
 
 bool is_int32_constant(const Expr& e) {
     return e.is_constant && e.constant == std::nearbyint(e.constant) && e.constant >= -2147483648.0L &&
@@ -28,24 +25,14 @@ bool is_int32_constant(const Expr& e) {
 // or an integer variable.
 bool is_plain_subscript(const Expr& e) {
     if (e.is_constant) return is_int32_constant(e);
-    return e.kind == ExprKind::Name && e.variable && !e.variable->is_constant && is_integer(e.variable->type);
-}
-
-// The load of an integer variable widened to 32 bits.
-const char* widening_load32(Type t) {
-    switch (t) {
-        case Type::Byte: return "movzbl";
-        case Type::Short: return "movswl";
-        case Type::Word: return "movzwl";
-        default: return "movl";
-    }
+    return e.kind == ExprKind::Variable && !e.variable->is_constant && is_integer(e.variable->type);
 }
 
 // The most subscripts any shape of the array takes; fewer given means the
 // rest are 0, so a shape with more dimensions never reads a stale slot.
 int widest_shape(const Variable& array, int given) {
     int widest = given;
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= layout::kMaxDimensions; ++n) {
         if (array.array_shapes & (1u << (n - 1))) widest = std::max(widest, n);
     }
     return widest;
@@ -58,7 +45,7 @@ void Emitter::store_int32(const Expr& e, const std::string& at) {
         emit("movl $" + std::to_string(static_cast<int32_t>(e.constant)) + ", " + at);
         return;
     }
-    if (e.kind == ExprKind::Name && e.variable && !e.variable->is_constant &&
+    if (e.kind == ExprKind::Variable && !e.variable->is_constant &&
         (e.variable->type == Type::Integer || e.variable->type == Type::Dword)) {
         emit("movl " + address(*e.variable) + ", %eax");
     } else {
@@ -80,17 +67,17 @@ void Emitter::shape_arrays(const Stmt& s) {
             const ArrayBound& b = d.bounds[k];
             int32_t at = static_cast<int32_t>(4 * k);
             if (b.lower) {
-                store_int32(*b.lower, address(array, kLower + at));
+                store_int32(*b.lower, address(array, kArrayLower + at));
                 lower_bounds = lower_bounds || !(b.lower->is_constant && b.lower->constant == 0);
             } else if (array.array_lower_bounds) {
-                emit("movl $0, " + address(array, kLower + at));
+                emit("movl $0, " + address(array, kArrayLower + at));
             }
-            store_int32(*b.upper, address(array, kUpper + at));
+            store_int32(*b.upper, address(array, kArrayUpper + at));
         }
-        emit("movl $" + std::to_string(storage_size(array.type)) + ", " + address(array, kStride));
-        emit("movw $" + std::to_string(d.bounds.size() - 1) + ", " + address(array, kLastDimension));
+        emit("movl $" + std::to_string(storage_size(array.type)) + ", " + address(array, kArrayStride));
+        emit("movw $" + std::to_string(d.bounds.size() - 1) + ", " + address(array, kArrayLastDimension));
         if (array.array_lower_bounds) {
-            emit(std::string("movw $") + (lower_bounds ? "1" : "0") + ", " + address(array, kLowerBoundsUsed));
+            emit(std::string("movw $") + (lower_bounds ? "1" : "0") + ", " + address(array, kArrayLowerBoundsUsed));
         }
         // A DIM that runs again clears the elements; a STRING array's
         // buffers are given back first.
@@ -113,8 +100,7 @@ void Emitter::element_address(const Expr& e) {
     if (std::all_of(e.args.begin(), e.args.end(), [](const ExprPtr& a) { return is_plain_subscript(*a); })) {
         area = push_subscripts(e.args, widest_shape(array, given));
     } else {
-        emit("subq $" + std::to_string(area) + ", %rsp");
-        depth_ += area;
+        reserve_stack(area);
         for (int k = 0; k < given; ++k) store_int32(*e.args[k], std::to_string(4 * k) + "(%rsp)");
         for (int k = given; k < widest_shape(array, given); ++k) emit("movl $0, " + std::to_string(4 * k) + "(%rsp)");
     }
@@ -128,8 +114,7 @@ void Emitter::element_address(const Expr& e) {
         emit("call array_check");
         emit("movq (%rsp), %rax");
     }
-    emit("addq $" + std::to_string(area) + ", %rsp");
-    depth_ -= area;
+    release_stack(area);
 }
 
 // Subscripts that are constants or integer variables go onto the stack two
@@ -201,7 +186,7 @@ void Emitter::load_element(const Expr& e) {
         case Type::Single: emit("flds (%rax)"); break;
         case Type::Double: emit("fldl (%rax)"); break;
         case Type::Extended: emit("fldt (%rax)"); break;
-        default: emit("fldz"); break;
+        default: internal_error(std::string("an element of ") + type_name(e.variable->type) + " read as a number");
     }
 }
 
@@ -221,7 +206,7 @@ void Emitter::integer_element(const Expr& e) {
 void Emitter::element_text(const Expr& e) {
     element_address(e);
     std::string has_buffer = new_label("element_text");
-    emit("movl " + std::to_string(kStringLength) + "(%rax), %edx");
+    emit("movl " + std::to_string(layout::kStringLength) + "(%rax), %edx");
     emit("movq (%rax), %rax");
     emit("testq %rax, %rax");
     emit("jnz " + has_buffer);
@@ -232,9 +217,9 @@ void Emitter::element_text(const Expr& e) {
 // variable = array(subscripts) with both of the same integer type: the
 // element's bytes are the value, so they are copied as they are.
 bool Emitter::copy_element(const Stmt& s) {
-    const Expr& target = *s.args[0];
-    const Expr& value = *s.args[1];
-    if (value.kind != ExprKind::Element || target.kind != ExprKind::Name || !target.variable) return false;
+    const Expr& target = s.target();
+    const Expr& value = s.value();
+    if (value.kind != ExprKind::Element || target.kind != ExprKind::Variable) return false;
     Type type = target.variable->type;
     if (!is_integer(type) || value.variable->type != type) return false;
     element_address(value);
@@ -259,30 +244,28 @@ bool Emitter::copy_element(const Stmt& s) {
 // array(subscripts) = value: the value first (the address is only
 // computed once nothing more can call out), then the store at the address.
 void Emitter::assign_element(const Stmt& s) {
-    const Expr& target = *s.args[0];
-    const Expr& value = *s.args[1];
+    const Expr& target = s.target();
+    const Expr& value = s.value();
     Type type = target.variable->type;
     if (type == Type::String) {
         size_t kept = kept_live_;
         text(value);
         keep_text_before(value, target);
-        emit("subq $16, %rsp");
-        depth_ += 16;
+        reserve_stack(16);
         emit("movq %rax, (%rsp)");
         emit("movl %edx, 8(%rsp)");
         element_address(target);
         emit("movq %rax, %rsi");
         emit("movq (%rsp), %rdi");
         emit("movl 8(%rsp), %edx");
-        emit("addq $16, %rsp");
-        depth_ -= 16;
+        release_stack(16);
         emit("call string_assign");
         kept_live_ = kept;
         return;
     }
     if (is_integer(type) && is_integer_exact(value)) {
         // Exact in %rax, so the store takes its low bytes as rounding would.
-        if (value.is_constant || value.kind == ExprKind::Name) {
+        if (value.is_constant || value.kind == ExprKind::Variable) {
             element_address(target);
             emit("movq %rax, %rcx");
             integer_exact(value);
@@ -296,7 +279,7 @@ void Emitter::assign_element(const Stmt& s) {
         store_integer_at(type, "(%rcx)");
         return;
     }
-    if (value.is_constant || (value.kind == ExprKind::Name && value.variable && is_numeric(value.type))) {
+    if (value.is_constant || (value.kind == ExprKind::Variable && is_numeric(value.type))) {
         // Loading a plain variable or constant calls nothing and leaves %rcx alone.
         element_address(target);
         emit("movq %rax, %rcx");
@@ -320,7 +303,7 @@ void Emitter::call_bound_query(const Builtin& b, const Expr& dimension) {
         return;
     }
     std::string done = new_label("bound");
-    emit("movzwl " + std::to_string(kLastDimension) + "(%rdi), %ecx");
+    emit("movzwl " + std::to_string(kArrayLastDimension) + "(%rdi), %ecx");
     emit("incl %ecx");
     emit("xorl %eax, %eax");
     emit("cmpl %ecx, %esi");

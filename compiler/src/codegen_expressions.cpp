@@ -13,12 +13,7 @@ const char* cell = "qx_cell(%rip)";
 
 // A literal or a constant: read-only data that nothing overwrites.
 bool is_fixed_text(const Expr& e) {
-    return e.kind == ExprKind::StringLiteral || (e.kind == ExprKind::Name && e.variable && e.variable->is_constant);
-}
-
-bool is_relation(TokenKind op) {
-    return op == TokenKind::Equal || op == TokenKind::NotEqual || op == TokenKind::Less ||
-           op == TokenKind::Greater || op == TokenKind::LessEqual || op == TokenKind::GreaterEqual;
+    return e.kind == ExprKind::StringLiteral || (e.kind == ExprKind::Variable && e.variable->is_constant);
 }
 
 }  // namespace
@@ -60,7 +55,7 @@ std::string Emitter::address(const Variable& v, int32_t extra) {
             }
             return offset(v.frame_offset, extra) + "(%rbp)";
     }
-    return "";
+    internal_error("a variable with no storage");
 }
 
 // How many x87 registers computing e takes, or kCallsOut when its code
@@ -69,9 +64,8 @@ std::string Emitter::address(const Variable& v, int32_t extra) {
 int Emitter::x87_need(const Expr& e) const {
     if (e.is_constant) return 1;
     switch (e.kind) {
-        case ExprKind::Name: return e.variable && is_numeric(e.type) ? 1 : kCallsOut;
-        case ExprKind::Call:
-            return e.builtin && e.builtin->special == Special::Pi ? 1 : kCallsOut;
+        case ExprKind::Variable: return is_numeric(e.type) ? 1 : kCallsOut;
+        case ExprKind::BuiltinCall: return e.builtin->calls_out ? kCallsOut : 1;
         case ExprKind::Unary: {
             int need = x87_need(*e.args[0]);
             return e.op == TokenKind::KwNot ? std::max(need, 2) : need;
@@ -104,12 +98,8 @@ int joins(const Expr& e) {
 }
 
 bool calls_out_on_texts(const Expr& e) {
-    if (e.kind == ExprKind::Call || e.kind == ExprKind::Member) {
-        if (e.procedure) return true;
-        if (e.builtin && e.builtin->special != Special::Len && e.builtin->special != Special::Asc &&
-            e.builtin->special != Special::Pi)
-            return true;
-    }
+    if (e.kind == ExprKind::FunctionCall) return true;
+    if ((e.kind == ExprKind::BuiltinCall || e.kind == ExprKind::ObjectMember) && !e.builtin->keeps_texts) return true;
     for (const auto& a : e.args) {
         if (a && calls_out_on_texts(*a)) return true;
     }
@@ -143,8 +133,7 @@ bool Emitter::calls_procedure(const Expr& e) const {
 // nesting level once the caller resets kept_live_. Whether a copy was made.
 bool Emitter::keep_text_before(const Expr& text_expr, const Expr& later) {
     if (is_fixed_text(text_expr)) return false;
-    bool variable = (text_expr.kind == ExprKind::Name && text_expr.variable &&
-                     text_expr.variable->type == Type::String) ||
+    bool variable = (text_expr.kind == ExprKind::Variable && text_expr.variable->type == Type::String) ||
                     text_expr.kind == ExprKind::Element;
     if (variable ? !calls_procedure(later) : !may_overwrite_texts(later)) return false;
     if (kept_live_ == kept_slots_.size()) kept_slots_.push_back(owned_string());
@@ -156,15 +145,13 @@ bool Emitter::keep_text_before(const Expr& text_expr, const Expr& later) {
 }
 
 void Emitter::push_x87() {
-    emit("subq $16, %rsp");
+    reserve_stack(16);
     emit("fstpt (%rsp)");
-    depth_ += 16;
 }
 
 void Emitter::pop_x87() {
     emit("fldt (%rsp)");
-    emit("addq $16, %rsp");
-    depth_ -= 16;
+    release_stack(16);
 }
 
 void Emitter::load_constant(long double value) {
@@ -202,7 +189,7 @@ void Emitter::load_variable(const Variable& v) {
         case Type::Double: emit("fldl " + at); break;
         case Type::Extended: emit("fldt " + at); break;
         case Type::Variant: variant_number(v); break;
-        default: break;
+        default: internal_error(std::string("a ") + type_name(v.type) + " variable read as a number");
     }
 }
 
@@ -239,7 +226,7 @@ void Emitter::store_integer_at(Type type, const std::string& at) {
 void Emitter::store_text(const Variable& v) {
     if (v.storage == Storage::Result) {
         emit("movq %rax, " + address(v));
-        emit("movl %edx, " + address(v, 8));
+        emit("movl %edx, " + address(v, layout::kViewLength));
         return;
     }
     emit("movq %rax, %rdi");
@@ -272,24 +259,13 @@ void Emitter::eax_to_x87(Type type) {
 }
 
 void Emitter::integer(const Expr& e) {
+    // Integer variables and elements are exact, so they take the first way.
     if (is_integer_exact(e)) return integer_exact(e);
-    if (e.kind == ExprKind::Element && is_integer(e.type)) return integer_element(e);
-    if (e.kind == ExprKind::Call && e.builtin && e.builtin->special == Special::None && is_integer(e.type)) {
+    if (e.kind == ExprKind::BuiltinCall && is_runtime_call(*e.builtin) && is_integer(e.type)) {
         // A built-in's integer result is exact in %eax already.
         call_builtin(*e.builtin, e.args);
         emit(e.type == Type::Dword ? "movl %eax, %eax" : "cltq");
         return;
-    }
-    if (e.kind == ExprKind::Name && e.variable && !e.is_constant) {
-        const Variable& v = *e.variable;
-        switch (v.type) {
-            case Type::Byte: emit("movzbl " + address(v) + ", %eax"); return;
-            case Type::Short: emit("movswq " + address(v) + ", %rax"); return;
-            case Type::Word: emit("movzwl " + address(v) + ", %eax"); return;
-            case Type::Integer: emit("movslq " + address(v) + ", %rax"); return;
-            case Type::Dword: emit("movl " + address(v) + ", %eax"); return;
-            default: break;
-        }
     }
     if (direct_integer(e)) return;
     if (e.is_constant && e.constant == std::nearbyint(e.constant) && std::fabs(e.constant) < 9.2e18L) {
@@ -306,30 +282,23 @@ void Emitter::integer(const Expr& e) {
 void Emitter::number(const Expr& e) {
     if (e.is_constant) return load_constant(e.constant);
     switch (e.kind) {
-        case ExprKind::Name:
-            if (e.variable) return load_variable(*e.variable);
-            break;
-        case ExprKind::Call:
-        case ExprKind::Member:
-            if (e.field) return load_field(e);
+        case ExprKind::Variable: return load_variable(*e.variable);
+        case ExprKind::Field: return load_field(e);
+        case ExprKind::FunctionCall:
+            call_procedure(*e.procedure, e.args);
+            if (!is_float(e.type)) eax_to_x87(e.type);
+            return;
+        case ExprKind::BuiltinCall:
+        case ExprKind::ObjectMember:
             if (direct_integer(e)) {
                 emit(std::string("movq %rax, ") + cell);
                 emit(std::string("fildq ") + cell);
                 return;
             }
-            if (e.kind == ExprKind::Member && e.variable && e.variable->type == Type::Memory) return memory_number(e);
-            if (e.procedure) {
-                call_procedure(*e.procedure, e.args);
-                if (!is_float(e.type)) eax_to_x87(e.type);
-                return;
-            }
-            if (e.builtin) {
-                if (e.builtin->special != Special::None) return special_builtin(e);
-                call_builtin(*e.builtin, e.args);
-                if (!is_float(e.type)) eax_to_x87(e.type);
-                return;
-            }
-            break;
+            if (e.variable) return memory_number(e);  // a MEMORY member
+            builtin_value(e);
+            if (is_runtime_call(*e.builtin) && !is_float(e.type)) eax_to_x87(e.type);
+            return;
         case ExprKind::Unary:
             if (e.op == TokenKind::Minus) {
                 number(*e.args[0]);
@@ -361,7 +330,7 @@ void Emitter::number(const Expr& e) {
             return binary_number(e);
         default: break;
     }
-    emit("fldz");  // not reached for a checked program
+    internal_error("an expression with no numeric value");
 }
 
 // Leaves left on st(0) and right on st(1), then combines them.
@@ -445,8 +414,7 @@ RelationJumps Emitter::compare(const Expr& e) {
         size_t kept = kept_live_;
         text(left);
         keep_text_before(left, right);
-        emit("subq $16, %rsp");
-        depth_ += 16;
+        reserve_stack(16);
         emit("movq %rax, (%rsp)");
         emit("movl %edx, 8(%rsp)");
         text(right);
@@ -454,21 +422,18 @@ RelationJumps Emitter::compare(const Expr& e) {
         emit("movl %edx, %esi");
         emit("movq (%rsp), %rdx");
         emit("movl 8(%rsp), %ecx");
-        emit("addq $16, %rsp");
-        depth_ -= 16;
+        release_stack(16);
         emit("call compare_text");
         kept_live_ = kept;
     } else {
         // compare_numbers(left, right): left loaded first, both in memory.
-        emit("subq $32, %rsp");
-        depth_ += 32;
+        reserve_stack(32);
         number(left);
         emit("fstpt (%rsp)");
         number(right);
         emit("fstpt 16(%rsp)");
         emit("call compare_numbers");
-        emit("addq $32, %rsp");
-        depth_ -= 32;
+        release_stack(32);
     }
     return relation_jumps(e.op);
 }
@@ -508,8 +473,7 @@ void Emitter::text(const Expr& e) {
             emit("leaq " + string_label(e.name) + "(%rip), %rax");
             emit("movl $" + std::to_string(e.name.size()) + ", %edx");
             return;
-        case ExprKind::Name:
-            if (e.variable) {
+        case ExprKind::Variable: {
                 const Variable& v = *e.variable;
                 if (v.type == Type::Variant) return variant_text(v);
                 if (v.is_constant) {
@@ -517,24 +481,18 @@ void Emitter::text(const Expr& e) {
                     emit("movl $" + std::to_string(v.text_constant.size()) + ", %edx");
                 } else if (v.storage == Storage::Result) {
                     emit("movq " + address(v) + ", %rax");
-                    emit("movl " + address(v, 8) + ", %edx");
+                    emit("movl " + address(v, layout::kViewLength) + ", %edx");
                 } else {
                     std::string at = address(v);
                     emit("movq " + at + ", %rax");
-                    emit("movl " + address(v, kStringLength) + ", %edx");
+                    emit("movl " + address(v, layout::kStringLength) + ", %edx");
                 }
                 return;
             }
-            break;
-        case ExprKind::Call:
-        case ExprKind::Member:
-            if (e.field) return field_text(e);
-            if (e.procedure) return call_procedure(*e.procedure, e.args);
-            if (e.builtin) {
-                if (e.builtin->special != Special::None) return special_builtin(e);
-                return call_builtin(*e.builtin, e.args);
-            }
-            break;
+        case ExprKind::Field: return field_text(e);
+        case ExprKind::FunctionCall: return call_procedure(*e.procedure, e.args);
+        case ExprKind::BuiltinCall:
+        case ExprKind::ObjectMember: return builtin_value(e);
         case ExprKind::Element: return element_text(e);
         case ExprKind::Binary: {
             // a + b: joined by the helper into a runtime temporary.
@@ -542,8 +500,7 @@ void Emitter::text(const Expr& e) {
             size_t kept = kept_live_;
             text(*e.args[0]);
             keep_text_before(*e.args[0], *e.args[1]);
-            emit("subq $16, %rsp");
-            depth_ += 16;
+            reserve_stack(16);
             emit("movq %rax, (%rsp)");
             emit("movl %edx, 8(%rsp)");
             text(*e.args[1]);
@@ -551,16 +508,14 @@ void Emitter::text(const Expr& e) {
             emit("movq %rax, %rdx");
             emit("movq (%rsp), %rdi");
             emit("movl 8(%rsp), %esi");
-            emit("addq $16, %rsp");
-            depth_ -= 16;
+            release_stack(16);
             emit("call qx_concat");
             kept_live_ = kept;
             return;
         }
         default: break;
     }
-    emit("xorl %eax, %eax");  // not reached for a checked program
-    emit("xorl %edx, %edx");
+    internal_error("an expression with no text");
 }
 
 // A number's own text: unsigned and signed integers and floats each by
@@ -568,13 +523,13 @@ void Emitter::text(const Expr& e) {
 void Emitter::text_of_number(const Expr& e) {
     if (is_float(e.type)) {
         number(e);
-        emit("subq $16, %rsp");
+        reserve_stack(16);
         emit("fstpt (%rsp)");
         emit("call float_text");
-        emit("addq $16, %rsp");
+        release_stack(16);
         return;
     }
-    if (e.kind == ExprKind::Name && e.variable) {
+    if (e.kind == ExprKind::Variable) {
         integer(e);
         emit("movl %eax, %edi");
         emit(is_unsigned(e.type) ? "call unsigned_text" : "call signed_text");
@@ -587,47 +542,11 @@ void Emitter::text_of_number(const Expr& e) {
     emit("call qx_integer_text");
 }
 
-void Emitter::special_builtin(const Expr& e) {
-    switch (e.builtin->special) {
-        case Special::Str: return text_of_number(*e.args[0]);
-        case Special::Len:
-            text(*e.args[0]);
-            emit("movl %edx, %eax");
-            eax_to_x87(Type::Integer);
-            return;
-        case Special::Asc: {
-            std::string empty = new_label("empty");
-            text(*e.args[0]);
-            emit("movl %edx, %ecx");
-            emit("xorl %edx, %edx");
-            emit("testl %ecx, %ecx");
-            emit("jle " + empty);
-            emit("movzbl (%rax), %edx");
-            label(empty);
-            emit("movl %edx, %eax");
-            eax_to_x87(Type::Integer);
-            return;
-        }
-        case Special::Pi: emit("fldpi"); return;
-        case Special::SizeOf: return;  // always folded to its constant
-        case Special::Space:
-            integer(*e.args[0]);
-            emit("movl %eax, %esi");
-            emit("leaq " + string_label(" ") + "(%rip), %rdi");
-            emit("call string_of_char");
-            return;
-        case Special::FileEnd:
-        case Special::FileLength: return file_function(e);
-        case Special::DirNext:
-            if (!e.args.empty()) return call_builtin(*e.builtin, e.args);
-            // No path: the listing goes on.
-            emit("xorl %edi, %edi");
-            emit("xorl %esi, %esi");
-            emit("xorl %edx, %edx");
-            emit(std::string("call ") + e.builtin->runtime);
-            return;
-        default: return;
-    }
+void Emitter::builtin_value(const Expr& e) {
+    const Builtin& b = *e.builtin;
+    if (b.value_hook) return (this->*b.value_hook)(e);
+    if (!is_runtime_call(b)) internal_error(std::string(b.name) + " has neither a hook nor a runtime operation");
+    call_builtin(b, e.args);
 }
 
 // Each argument is computed in source order into a 16-byte slot; then the
@@ -643,8 +562,7 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
     }
     size_t kept = kept_live_;
     int32_t area = 16 * (n + floats);
-    emit("subq $" + std::to_string(area) + ", %rsp");
-    depth_ += area;
+    reserve_stack(area);
     int32_t base = 16 * floats;  // the slots sit above the float arguments
     for (int32_t i = 0; i < n; ++i) {
         const Expr& a = *args[i];
@@ -709,8 +627,7 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
     }
     if (b.form == BuiltinForm::Function && b.params[0] == ArgKind::Array) call_bound_query(b, *args[1]);
     else emit(std::string("call ") + b.runtime);
-    emit("addq $" + std::to_string(area) + ", %rsp");
-    depth_ -= area;
+    release_stack(area);
     kept_live_ = kept;
 }
 
@@ -720,8 +637,7 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
     size_t kept = kept_live_;
     int32_t area = 16 * static_cast<int32_t>(args.size());
     if (area) {
-        emit("subq $" + std::to_string(area) + ", %rsp");
-        depth_ += area;
+        reserve_stack(area);
     }
     for (size_t i = 0; i < args.size(); ++i) {
         const Parameter& param = p.parameters[i];
@@ -748,8 +664,7 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
     }
     emit("call " + procedure_symbol(p));
     if (area) {
-        emit("addq $" + std::to_string(area) + ", %rsp");
-        depth_ -= area;
+        release_stack(area);
     }
     kept_live_ = kept;
 }

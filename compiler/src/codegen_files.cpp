@@ -31,8 +31,8 @@ void Emitter::name_stream(const std::string& record, const char* global) {
 // starts writing at the end. The runtime ends the program when a file for
 // writing cannot be opened.
 void Emitter::open_statement(const Stmt& s) {
-    std::string record = file_record(*s.args[0]);
-    text(*s.args[1]);
+    std::string record = file_record(s.file_number());
+    text(s.path());
     emit("movq %rax, %rdi");
     name_stream(record, "current_stream");
     int mode = s.open_for == OpenFor::Input    ? kOpenReadOnly
@@ -57,7 +57,7 @@ std::string Emitter::file_record_field(const std::string& record, int offset) {
 // Each item goes out as it is computed; the last one, unless a ';' or ','
 // follows it, together with the line end.
 void Emitter::file_print_statement(const Stmt& s) {
-    std::string record = file_record(*s.args[0]);
+    std::string record = file_record(s.file_number());
     bool line_end = s.items.empty() || s.items.back().separator == TokenKind::Invalid;
     auto transfer = [&] {
         emit("movq %rax, %rsi");
@@ -82,7 +82,7 @@ void Emitter::file_print_statement(const Stmt& s) {
         }
         if (item.separator == TokenKind::Comma) {
             emit("movq tab_text(%rip), %rax");
-            emit("movl tab_text+8(%rip), %edx");
+            emit("movl " + view_length("tab_text") + ", %edx");
             transfer();
         }
     }
@@ -96,30 +96,31 @@ void Emitter::file_print_statement(const Stmt& s) {
 
 void Emitter::line_input_statement(const Stmt& s) {
     needs_read_line_ = true;
-    emit("leaq " + file_record(*s.args[0]) + ", %rdi");
+    emit("leaq " + file_record(s.file_number()) + ", %rdi");
     emit("call qx_read_line");
-    store_text(*s.args[1]->variable);
+    store_text(*s.target().variable);
 }
 
 void Emitter::seek_statement(const Stmt& s) {
-    std::string record = file_record(*s.args[0]);
-    integer(*s.args[1]);
+    std::string record = file_record(s.file_number());
+    integer(s.position());
     emit("movq %rax, %rdi");
     name_stream(record, "current_stream");
     emit("call stream_seek_checked");
 }
 
-// EOF(n) and LOF(n).
-void Emitter::file_function(const Expr& e) {
+void Emitter::file_end(const Expr& e) {
+    name_stream(file_record(*e.args[0]), "current_input_stream");
+    emit(std::string("call ") + e.builtin->runtime);
+    eax_to_x87(Type::Integer);
+}
+
+// The stream's length, brought up to date with what was written.
+void Emitter::file_length(const Expr& e) {
     std::string record = file_record(*e.args[0]);
-    if (e.builtin->special == Special::FileEnd) {
-        name_stream(record, "current_input_stream");
-        emit("call stream_eof");
-    } else {
-        name_stream(record, "current_stream");
-        emit("call stream_sync_length");
-        emit("movl " + file_record_field(record, kStringLength) + ", %eax");
-    }
+    name_stream(record, "current_stream");
+    emit(std::string("call ") + e.builtin->runtime);
+    emit("movl " + file_record_field(record, layout::kStringLength) + ", %eax");
     eax_to_x87(Type::Integer);
 }
 
@@ -127,8 +128,9 @@ std::string Emitter::files_data() const {
     std::string out;
     for (int n : files_used_) {
         std::string symbol = "qx_file" + std::to_string(n);
-        out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", 40\n" + symbol +
-               ":\n\t.zero 48\n";
+        out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", " +
+               std::to_string(layout::kStringSize) + "\n" + symbol + ":\n\t.zero " +
+               std::to_string((layout::kStringSize + 15) & ~15u) + "\n";
     }
     return out;
 }
@@ -138,7 +140,8 @@ std::string Emitter::files_data() const {
 // string, its view in %rax/%edx. Reads byte by byte through the runtime's
 // transfer, and stops at the stream's end as EOF sees it.
 std::string Emitter::read_line_helper() const {
-    return R"(	.type qx_read_line, @function
+    static_assert(layout::kStringData == 0, "the reader loads a string's data through (%r12)");
+    return with_offsets(R"(	.type qx_read_line, @function
 qx_read_line:
 	pushq %rbx
 	pushq %r12
@@ -150,8 +153,8 @@ qx_read_line:
 	movq %rax, %rdi
 	movl $128, %esi
 	call string_alloc
-1:	movl 8(%rbx), %eax
-	cmpl 16(%rbx), %eax
+1:	movl CURSOR(%rbx), %eax
+	cmpl CAPACITY(%rbx), %eax
 	jge 3f
 	movq %rbx, %rdi
 	movq %rsp, %rsi
@@ -167,18 +170,18 @@ qx_read_line:
 	movl $1, %edx
 	call string_append
 	jmp 1b
-2:	movslq 12(%r12), %rax
+2:	movslq LENGTH(%r12), %rax
 	testl %eax, %eax
 	jz 3f
 	movq (%r12), %rcx
 	cmpb $13, -1(%rcx,%rax)
 	jne 3f
 	decl %eax
-	movl %eax, 12(%r12)
-	movl %eax, 8(%r12)
+	movl %eax, LENGTH(%r12)
+	movl %eax, CURSOR(%r12)
 	movb $0, (%rcx,%rax)
 3:	movq (%r12), %rax
-	movl 12(%r12), %edx
+	movl LENGTH(%r12), %edx
 	addq $16, %rsp
 	popq %r13
 	popq %r12
@@ -186,7 +189,10 @@ qx_read_line:
 	ret
 	.size qx_read_line, .-qx_read_line
 
-)";
+)",
+                        {{"CURSOR", layout::kStringCursor},
+                         {"CAPACITY", layout::kStringCapacity},
+                         {"LENGTH", layout::kStringLength}});
 }
 
 }  // namespace qxc

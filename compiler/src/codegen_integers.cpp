@@ -5,8 +5,8 @@
 // than 63 bits, that value is exact both on the x87 and in a 64-bit
 // register, and rounding a stored result to nearest changes nothing; so the
 // code computes it in %rax instead, and compares such operands with one
-// instruction instead of the runtime's compare. Programs print exactly what
-// they printed before.
+// instruction instead of the runtime's compare. What a program prints is the
+// same either way.
 #include <cmath>
 
 #include "emitter.h"
@@ -15,11 +15,6 @@ namespace qxc {
 namespace {
 
 constexpr int kNotExact = 1000;
-
-bool is_relation(TokenKind op) {
-    return op == TokenKind::Equal || op == TokenKind::NotEqual || op == TokenKind::Less ||
-           op == TokenKind::Greater || op == TokenKind::LessEqual || op == TokenKind::GreaterEqual;
-}
 
 // Bits are magnitudes: a value of m bits has |value| <= 2^m. Exact in a
 // 64-bit register (and on the x87) up to 62.
@@ -52,11 +47,10 @@ int Emitter::integer_bits(const Expr& e) const {
     if (e.is_constant) return constant_bits(e.constant);
     if (!is_integer(e.type)) return kNotExact;
     switch (e.kind) {
-        case ExprKind::Name:
-            return e.variable && !e.variable->is_constant ? type_bits(e.variable->type) : kNotExact;
-        case ExprKind::Call:
+        case ExprKind::Variable: return e.variable->is_constant ? kNotExact : type_bits(e.variable->type);
+        case ExprKind::FunctionCall:
             // A FUNCTION's integer result comes back in %eax.
-            return e.procedure ? type_bits(e.procedure->result_type) : kNotExact;
+            return type_bits(e.procedure->result_type);
         case ExprKind::Element:
             // Its address comes from a call; the element itself is exact.
             return e.variable ? type_bits(e.variable->type) : kNotExact;
@@ -91,6 +85,25 @@ int Emitter::integer_bits(const Expr& e) const {
     }
 }
 
+const char* widening_load32(Type t) {
+    switch (t) {
+        case Type::Byte: return "movzbl";
+        case Type::Short: return "movswl";
+        case Type::Word: return "movzwl";
+        default: return "movl";
+    }
+}
+
+const char* widening_load64(Type t) {
+    switch (t) {
+        case Type::Byte: return "movzbq";
+        case Type::Short: return "movswq";
+        case Type::Word: return "movzwq";
+        case Type::Integer: return "movslq";
+        default: return "movl";  // a DWORD: writing the 32-bit register clears the upper half
+    }
+}
+
 bool Emitter::is_integer_exact(const Expr& e) const { return integer_bits(e) <= kLargestExact; }
 
 bool Emitter::is_integer_compare(const Expr& e) const {
@@ -107,7 +120,7 @@ void Emitter::integer_exact(const Expr& e) {
         return;
     }
     switch (e.kind) {
-        case ExprKind::Name: {
+        case ExprKind::Variable: {
             const Variable& v = *e.variable;
             switch (v.type) {
                 case Type::Byte: emit("movzbl " + address(v) + ", %eax"); return;
@@ -117,7 +130,7 @@ void Emitter::integer_exact(const Expr& e) {
                 default: emit("movl " + address(v) + ", %eax"); return;
             }
         }
-        case ExprKind::Call:
+        case ExprKind::FunctionCall:
             call_procedure(*e.procedure, e.args);
             switch (e.procedure->result_type) {
                 case Type::Dword:

@@ -2,23 +2,26 @@
 // stream calls that write and read them), VARIANT cells, the FPU members
 // that are more than one call, and the fields of the CONSOLE records.
 #include "emitter.h"
-#include "memory_members.h"
 #include "names.h"
+#include "runtime_layout.h"
 
 namespace qxc {
 namespace {
 
-// The size a new or cleared MEMORY object, like a new string, is prepared with.
-constexpr int kMemoryInitialSize = 59;
+using layout::kStringInitialSize;
+using layout::kStringLength;
+using layout::kVariantTag;
+using layout::kVariantText;
 
-// A VARIANT variable: the runtime's cell (value, then the tag at 16), then
-// the string that keeps the text it holds, so the text outlives the
-// temporary it came from.
-constexpr int kVariantTag = 16;
-constexpr int kVariantText = 32;
+// The variant tag of a text; a number's is 0.
 constexpr int kTextTag = 1;
 
-const MemoryMemberInfo& memory_member(const std::string& name) { return *find_memory_member(fold_case(name)); }
+// A field of a runtime record that a CONSOLE member reads.
+std::string runtime_field(const Builtin& b) {
+    std::string symbol = b.runtime;
+    if (b.field_offset) symbol += "+" + std::to_string(b.field_offset);
+    return symbol + "(%rip)";
+}
 
 }  // namespace
 
@@ -27,19 +30,18 @@ const MemoryMemberInfo& memory_member(const std::string& name) { return *find_me
 // read. Leaves the value widened to 64 bits in %rax; false, with no code,
 // for anything else.
 bool Emitter::direct_integer(const Expr& e) {
-    if ((e.kind != ExprKind::Call && e.kind != ExprKind::Member) || !is_integer(e.type) || e.is_constant) return false;
-    if (e.kind == ExprKind::Member && e.variable && e.variable->type == Type::Memory) {
+    if ((e.kind != ExprKind::BuiltinCall && e.kind != ExprKind::ObjectMember) || !is_integer(e.type) || e.is_constant)
+        return false;
+    if (e.variable) {  // a MEMORY member
         memory_value(e);
         emit("movslq %eax, %rax");
         return true;
     }
-    if (!e.builtin || e.procedure || (e.kind == ExprKind::Member && e.variable)) return false;
-    switch (e.builtin->special) {
-        case Special::None: call_builtin(*e.builtin, e.args); break;
-        case Special::FieldWord: emit(std::string("movzwl ") + e.builtin->runtime + "(%rip), %eax"); break;
-        case Special::FieldDword: emit(std::string("movl ") + e.builtin->runtime + "(%rip), %eax"); break;
-        default: return false;
-    }
+    const Builtin& b = *e.builtin;
+    if (b.field_width == 2) emit("movzwl " + runtime_field(b) + ", %eax");
+    else if (b.field_width == 4) emit("movl " + runtime_field(b) + ", %eax");
+    else if (is_runtime_call(b)) call_builtin(b, e.args);
+    else return false;
     switch (e.type) {
         case Type::Byte: emit("movzbl %al, %eax"); break;
         case Type::Short: emit("movswq %ax, %rax"); break;
@@ -68,7 +70,7 @@ bool Emitter::store_direct_integer(const Variable& target, const Expr& value) {
 void Emitter::prepare_object(const Variable& v) {
     if (v.type == Type::Memory) emit("leaq " + variable_symbol(v) + "(%rip), %rdi");
     else emit("leaq " + variable_symbol(v) + "+" + std::to_string(kVariantText) + "(%rip), %rdi");
-    emit("movl $" + std::to_string(kMemoryInitialSize) + ", %esi");
+    emit("movl $" + std::to_string(kStringInitialSize) + ", %esi");
     emit("call string_alloc");
 }
 
@@ -76,21 +78,17 @@ void Emitter::prepare_object(const Variable& v) {
 // m.ReadNumber(size) onto the x87.
 void Emitter::memory_value(const Expr& e) {
     const Variable& m = *e.variable;
-    const MemoryMemberInfo& member = memory_member(e.member);
-    if (member.field >= 0) {
-        emit("movl " + address(m, member.field) + ", %eax");
+    const Builtin& member = *e.builtin;
+    if (member.field_width) {
+        emit("movl " + address(m, member.field_offset) + ", %eax");
         return;
     }
     integer(*e.args[0]);
     emit("movl %eax, %esi");
     emit("leaq " + address(m) + ", %rdi");
     emit("movq %rdi, current_input_stream(%rip)");
-    if (member.member == MemoryMember::Read) {
-        emit("xorl %edx, %edx");
-        emit("call memory_read_value");
-    } else {
-        emit("call memory_read_float");
-    }
+    if (is_integer(member.result)) emit("xorl %edx, %edx");  // the integer form
+    emit(std::string("call ") + member.runtime);
 }
 
 void Emitter::memory_number(const Expr& e) {
@@ -100,24 +98,24 @@ void Emitter::memory_number(const Expr& e) {
 
 // m.position = value
 void Emitter::memory_position_assign(const Stmt& s) {
-    const Expr& target = *s.args[0];
-    integer(*s.args[1]);
-    emit("movl %eax, " + address(*target.variable, memory_member(target.member).field));
+    const Expr& target = s.target();
+    integer(s.value());
+    emit("movl %eax, " + address(*target.variable, target.builtin->field_offset));
+}
+
+// m.Clear prepares the object afresh.
+void Emitter::memory_clear(const Stmt& s) {
+    emit("leaq " + address(*s.object) + ", %rdi");
+    emit("movq %rdi, current_stream(%rip)");
+    emit("movl $" + std::to_string(kStringInitialSize) + ", %esi");
+    emit("call string_alloc");
 }
 
 // m.Write variable [, count]: the first count bytes of a numeric variable
 // (all of them by default), or of a string's text; a count beyond them is
-// cut to them, a negative one to 0. m.Clear prepares the object afresh.
-void Emitter::memory_method(const Stmt& s) {
+// cut to them, a negative one to 0.
+void Emitter::memory_write(const Stmt& s) {
     const Variable& m = *s.object;
-    const MemoryMemberInfo& member = memory_member(s.name.substr(s.name.find('.') + 1));
-    if (member.member == MemoryMember::Clear) {
-        emit("leaq " + address(m) + ", %rdi");
-        emit("movq %rdi, current_stream(%rip)");
-        emit("movl $" + std::to_string(kMemoryInitialSize) + ", %esi");
-        emit("call string_alloc");
-        return;
-    }
     const Variable& source = *s.args[0]->variable;
     bool is_text = source.type == Type::String;
     uint32_t size = storage_size(source.type);
@@ -162,8 +160,8 @@ void Emitter::variant_text(const Variable& v) {
 // v = number or v = text. A text is copied into the variant's own string
 // first and the cell holds a view of that copy.
 void Emitter::variant_assign(const Stmt& s) {
-    const Variable& v = *s.args[0]->variable;
-    const Expr& value = *s.args[1];
+    const Variable& v = *s.target().variable;
+    const Expr& value = s.value();
     bool is_text = value.type == Type::String;
     if (is_text) {
         text(value);
@@ -173,7 +171,7 @@ void Emitter::variant_assign(const Stmt& s) {
     } else {
         number(value);
     }
-    emit("subq $16, %rsp");
+    reserve_stack(16);
     if (is_text) {
         emit("movq $0, (%rsp)");
         emit("movq $0, 8(%rsp)");
@@ -182,12 +180,12 @@ void Emitter::variant_assign(const Stmt& s) {
     } else {
         emit("fstpt (%rsp)");
         emit("movq empty_text(%rip), %rdx");
-        emit("movl empty_text+8(%rip), %ecx");
+        emit("movl " + view_length("empty_text") + ", %ecx");
     }
     emit("leaq " + address(v) + ", %rdi");
     emit("movl $" + std::to_string(is_text ? kTextTag : 0) + ", %esi");
     emit("call variant_set");
-    emit("addq $16, %rsp");
+    release_stack(16);
 }
 
 // PRINT v: a number the way floats print, a text as it stands.
@@ -198,10 +196,10 @@ void Emitter::print_variant(const Expr& e) {
     emit("cmpw $0, " + address(v, kVariantTag));
     emit("jne " + as_text);
     variant_number(v);
-    emit("subq $16, %rsp");
+    reserve_stack(16);
     emit("fstpt (%rsp)");
     emit("call float_text");
-    emit("addq $16, %rsp");
+    release_stack(16);
     emit("jmp " + print);
     label(as_text);
     variant_text(v);
@@ -213,33 +211,28 @@ void Emitter::print_variant(const Expr& e) {
 
 // ---- FPU ----
 
-void Emitter::special_statement(const Stmt& s) {
+void Emitter::fpu_load(const Stmt& s) {
     const Expr& arg = *s.args[0];
-    switch (s.builtin->special) {
-        case Special::FpuLoad:
-            if (arg.is_constant && arg.constant == 1) {
-                emit("call fpu_load_one");
-                return;
-            }
-            integer(arg);
-            emit("movl %eax, %edi");
-            emit("call fpu_load");
-            return;
-        case Special::FpuPop: {
-            const Variable& target = *arg.variable;
-            if (target.type == Type::Extended) {
-                emit("leaq " + address(target) + ", %rdi");
-                emit("call fpu_pop");
-                return;
-            }
-            emit("leaq qx_cell(%rip), %rdi");
-            emit("call fpu_pop");
-            emit("fldt qx_cell(%rip)");
-            store_number(target);
-            return;
-        }
-        default: return;
+    if (arg.is_constant && arg.constant == 1) {
+        emit("call fpu_load_one");
+        return;
     }
+    integer(arg);
+    emit("movl %eax, %edi");
+    emit("call fpu_load");
+}
+
+void Emitter::fpu_pop(const Stmt& s) {
+    const Variable& target = *s.args[0]->variable;
+    if (target.type == Type::Extended) {
+        emit("leaq " + address(target) + ", %rdi");
+        emit("call fpu_pop");
+        return;
+    }
+    emit("leaq qx_cell(%rip), %rdi");
+    emit("call fpu_pop");
+    emit("fldt qx_cell(%rip)");
+    store_number(target);
 }
 
 // Written out only when used: a VARIANT's number onto the x87 and its text
@@ -248,39 +241,41 @@ void Emitter::special_statement(const Stmt& s) {
 std::string Emitter::object_helpers_text() {
     std::string out;
     if (needs_variant_number_) {
-        out += R"(	.type qx_variant_number, @function
+        out += with_offsets(R"(	.type qx_variant_number, @function
 qx_variant_number:
 	subq $8, %rsp
-	cmpw $0, 16(%rdi)
+	cmpw $0, TAG(%rdi)
 	jne 1f
 	leaq qx_cell(%rip), %rsi
 	call variant_get
 	fldt qx_cell(%rip)
 	addq $8, %rsp
 	ret
-1:	movl $5, %edi
+1:	movl $ERROR, %edi
 	xorl %esi, %esi
 	call runtime_error
 	.size qx_variant_number, .-qx_variant_number
 
-)";
+)",
+                           {{"TAG", kVariantTag}, {"ERROR", RT_VARIANT_TYPE}});
     }
     if (needs_variant_text_) {
-        out += R"(	.type qx_variant_text, @function
+        out += with_offsets(R"(	.type qx_variant_text, @function
 qx_variant_text:
 	subq $8, %rsp
-	cmpw $0, 16(%rdi)
+	cmpw $0, TAG(%rdi)
 	je 1f
 	leaq qx_cell(%rip), %rsi
 	call variant_get
 	addq $8, %rsp
 	ret
-1:	movl $5, %edi
+1:	movl $ERROR, %edi
 	xorl %esi, %esi
 	call runtime_error
 	.size qx_variant_text, .-qx_variant_text
 
-)";
+)",
+                           {{"TAG", kVariantTag}, {"ERROR", RT_VARIANT_TYPE}});
     }
     return out;
 }

@@ -9,10 +9,10 @@
 namespace qxc {
 namespace {
 
-constexpr int kRecordBytes = 40;
-constexpr int kData = 0;
-constexpr int kCapacity = 16;
-constexpr int kBlock = 24;
+constexpr int kRecordBytes = layout::kStringSize;
+constexpr int kData = layout::kStringData;
+constexpr int kCapacity = layout::kStringCapacity;
+constexpr int kBlock = layout::kStringBlock;
 
 }  // namespace
 
@@ -37,11 +37,11 @@ std::string Emitter::owned_strings_return(const Procedure& proc) {
         // moves to a temporary first.
         std::string slot = variable_symbol(*proc.result);
         emit("movq " + slot + "(%rip), %rsi");
-        emit("movl " + slot + "+8(%rip), %edx");
+        emit("movl " + slot + "+" + std::to_string(layout::kViewLength) + "(%rip), %edx");
         emit("movl %edx, %edi");
         emit("call left_text");
         emit("movq %rax, " + slot + "(%rip)");
-        emit("movl %edx, " + slot + "+8(%rip)");
+        emit("movl %edx, " + slot + "+" + std::to_string(layout::kViewLength) + "(%rip)");
     }
     for (size_t i = 0; i < owned_strings_.size(); ++i) {
         const std::string& record = owned_strings_[i];

@@ -45,8 +45,8 @@ void Emitter::store_field_text(const Expr& field) {
 }
 
 void Emitter::assign_record(const Stmt& s) {
-    const Expr& target = *s.args[0];
-    const Expr& value = *s.args[1];
+    const Expr& target = s.target();
+    const Expr& value = s.value();
     if (target.field) {
         if (target.field->type == Type::String) {
             text(value);

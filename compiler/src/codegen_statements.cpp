@@ -19,26 +19,6 @@ IntegerWidth width_of(Type t) {
     }
 }
 
-// The instruction that loads an integer variable widened to 32 bits.
-const char* widening_load(Type t) {
-    switch (t) {
-        case Type::Byte: return "movzbl";
-        case Type::Short: return "movswl";
-        case Type::Word: return "movzwl";
-        default: return "movl";
-    }
-}
-
-// The same, widened to 64 bits.
-const char* widening_load64(Type t) {
-    switch (t) {
-        case Type::Byte: return "movzbq";
-        case Type::Short: return "movswq";
-        case Type::Word: return "movzwq";
-        case Type::Integer: return "movslq";
-        default: return "movl";  // a DWORD: writing %ecx clears the upper half
-    }
-}
 
 }  // namespace
 
@@ -47,7 +27,9 @@ void Emitter::block(const Block& body) {
 }
 
 void Emitter::statement(const Stmt& s) {
-    if (s.kind != StmtKind::Dim && s.kind != StmtKind::Const) comment_source_line(s.where);
+    if (s.kind != StmtKind::Dim && s.kind != StmtKind::Const && s.kind != StmtKind::Definition) {
+        comment_source_line(s.where);
+    }
     switch (s.kind) {
         case StmtKind::Assign: return assign(s);
         case StmtKind::Print: return print(s);
@@ -71,6 +53,7 @@ void Emitter::statement(const Stmt& s) {
         case StmtKind::Dim:
         case StmtKind::Redim: return shape_arrays(s);
         case StmtKind::Const:
+        case StmtKind::Definition:
         case StmtKind::Data:
         case StmtKind::Label: return;
     }
@@ -86,12 +69,12 @@ static bool mentions(const Expr& e, const Variable& v) {
 }
 
 void Emitter::assign(const Stmt& s) {
-    if (s.args[0]->kind == ExprKind::Element) return assign_element(s);
-    if (s.args[0]->type == Type::Record || s.args[0]->field) return assign_record(s);
+    if (s.target().kind == ExprKind::Element) return assign_element(s);
+    if (s.target().type == Type::Record || s.target().field) return assign_record(s);
     if (copy_element(s)) return;
-    if (s.args[0]->kind == ExprKind::Member) return memory_position_assign(s);
-    const Variable& target = *s.args[0]->variable;
-    const Expr& value = *s.args[1];
+    if (s.target().kind == ExprKind::ObjectMember) return memory_position_assign(s);
+    const Variable& target = *s.target().variable;
+    const Expr& value = s.value();
     if (target.type == Type::Variant) return variant_assign(s);
     if (store_direct_integer(target, value)) return;
     // s = s + text appends in place: the string is not copied twice over,
@@ -99,13 +82,13 @@ void Emitter::assign(const Stmt& s) {
     // when the piece reads s itself, whose buffer the append may move, nor
     // when it calls a FUNCTION, which may assign s after s was read.
     if (target.type == Type::String && target.storage != Storage::Result && value.kind == ExprKind::Binary &&
-        value.args[0]->kind == ExprKind::Name && value.args[0]->variable == &target &&
+        value.args[0]->kind == ExprKind::Variable && value.args[0]->variable == &target &&
         !mentions(*value.args[1], target) && !calls_procedure(*value.args[1])) {
         text(*value.args[1]);
         // Appends go to the cursor; a loaded or streamed string may have
         // left it short of the end.
-        emit("movl " + address(target, 12) + ", %ecx");
-        emit("movl %ecx, " + address(target, 8));
+        emit("movl " + address(target, layout::kStringLength) + ", %ecx");
+        emit("movl %ecx, " + address(target, layout::kStringCursor));
         emit("movq %rax, %rdi");
         emit("leaq " + address(target) + ", %rsi");
         emit("call string_append");
@@ -150,7 +133,7 @@ void Emitter::print(const Stmt& s) {
         }
         if (item.separator == TokenKind::Comma) {
             emit("movq tab_text(%rip), %rdi");
-            emit("movl tab_text+8(%rip), %esi");
+            emit("movl " + view_length("tab_text") + ", %esi");
             emit("call print_text");
         }
         line_end = item.separator == TokenKind::Invalid;
@@ -160,16 +143,10 @@ void Emitter::print(const Stmt& s) {
 
 void Emitter::call_statement(const Stmt& s) {
     if (s.procedure) return call_procedure(*s.procedure, s.args);
-    if (s.object) return memory_method(s);
-    if (s.builtin && s.builtin->special == Special::ClockSeed) {
-        // The seed is the clock's reading rounded to an integer, as RANDOMIZE TIMER has it.
-        emit("call uptime_seed");
-        emit("movl %eax, %edi");
-        emit(std::string("call ") + s.builtin->runtime);
-        return;
-    }
-    if (s.builtin && s.builtin->special != Special::None) return special_statement(s);
-    if (s.builtin) call_builtin(*s.builtin, s.args);
+    const Builtin& b = *s.builtin;
+    if (b.statement_hook) return (this->*b.statement_hook)(s);
+    if (!is_runtime_call(b)) internal_error(std::string(b.name) + " has neither a hook nor a runtime operation");
+    call_builtin(b, s.args);
 }
 
 void Emitter::if_statement(const Stmt& s) {
@@ -191,7 +168,7 @@ void Emitter::while_statement(const Stmt& s) {
     std::string end = ".Lwhile" + id + "_end";
     loop_ends_[&s] = end;
     label(test);
-    branch(*s.args[0], false, end);
+    branch(*s.condition(), false, end);
     block(s.body);
     emit("jmp " + test);
     label(end);
@@ -203,10 +180,10 @@ void Emitter::do_statement(const Stmt& s) {
     std::string end = ".Ldo" + id + "_end";
     loop_ends_[&s] = end;
     label(top);
-    if (!s.args.empty() && s.test_at_top) branch(*s.args[0], s.until, end);
+    if (s.condition() && s.test_at_top) branch(*s.condition(), s.until, end);
     block(s.body);
-    if (!s.args.empty() && !s.test_at_top) {
-        branch(*s.args[0], !s.until, top);
+    if (s.condition() && !s.test_at_top) {
+        branch(*s.condition(), !s.until, top);
     } else {
         emit("jmp " + top);
     }
@@ -224,8 +201,8 @@ void Emitter::exit_statement(const Stmt& s) {
 // INPUT: one line into the runtime's line buffer; the target receives the
 // part before its first comma, split the way a DATA list is.
 void Emitter::input_statement(const Stmt& s) {
-    if (s.args[0]) {
-        text(*s.args[0]);
+    if (s.prompt()) {
+        text(*s.prompt());
         emit("movq %rax, %rdi");
         emit("movl %edx, %esi");
         emit("call print_text");
@@ -234,11 +211,11 @@ void Emitter::input_statement(const Stmt& s) {
     emit("call line_input");
     emit("movl $1, %edi");
     emit("movq comma_text(%rip), %rsi");
-    emit("movl comma_text+8(%rip), %edx");
+    emit("movl " + view_length("comma_text") + ", %edx");
     emit("movq scratch_string(%rip), %rcx");
-    emit("movl scratch_string+12(%rip), %r8d");
+    emit("movl scratch_string+" + std::to_string(layout::kStringLength) + "(%rip), %r8d");
     emit("call text_field");
-    store_text_into(*s.args[1]);
+    store_text_into(s.target());
 }
 
 void Emitter::for_statement(const Stmt& s) {
@@ -255,12 +232,12 @@ void Emitter::for_statement(const Stmt& s) {
 const Stmt* Emitter::held_accumulation(const Stmt& loop) const {
     if (loop.body.size() != 1) return nullptr;
     const Stmt& s = *loop.body[0];
-    if (s.kind != StmtKind::Assign || s.args[0]->kind != ExprKind::Name) return nullptr;
-    const Variable* v = s.args[0]->variable;
+    if (s.kind != StmtKind::Assign || s.target().kind != ExprKind::Variable) return nullptr;
+    const Variable* v = s.target().variable;
     if (!v || v->type != Type::Extended || v->by_reference || v->is_constant) return nullptr;
-    const Expr& value = *s.args[1];
+    const Expr& value = s.value();
     if (value.kind != ExprKind::Binary || (value.op != TokenKind::Plus && value.op != TokenKind::Minus)) return nullptr;
-    if (value.args[0]->kind != ExprKind::Name || value.args[0]->variable != v) return nullptr;
+    if (value.args[0]->kind != ExprKind::Variable || value.args[0]->variable != v) return nullptr;
     const Expr& step = *value.args[1];
     if (mentions(step, *v) || x87_need(step) + 1 > 8) return nullptr;  // x87_need is large for a call
     return &s;
@@ -269,7 +246,7 @@ const Stmt* Emitter::held_accumulation(const Stmt& loop) const {
 // The body of a held accumulation: v waits in st(0) and ends there again.
 void Emitter::accumulate_held(const Stmt& s) {
     comment_source_line(s.where);
-    const Expr& value = *s.args[1];
+    const Expr& value = s.value();
     ++x87_held_;
     number(*value.args[1]);
     --x87_held_;
@@ -353,7 +330,7 @@ void Emitter::for_stepped(const Stmt& s) {
     if (index.type == Type::Integer || index.type == Type::Dword) {
         compare_with = address(index);
     } else {
-        emit(std::string(widening_load(index.type)) + " " + address(index) + ", %ecx");
+        emit(std::string(widening_load32(index.type)) + " " + address(index) + ", %ecx");
         compare_with = "%ecx";
     }
     bool is_unsigned_index = is_unsigned(index.type);
@@ -448,11 +425,11 @@ void Emitter::for_float(const Stmt& s) {
     store_keep();
     label(test);
     emit("fldt " + limit_at);
-    emit("subq $32, %rsp");
+    reserve_stack(32);
     emit("fstpt 16(%rsp)");
     emit("fstpt (%rsp)");
     emit("call compare_numbers");
-    emit("addq $32, %rsp");
+    release_stack(32);
     bool constant_step = !s.has_step || s.args[2]->is_constant;
     bool negative = s.has_step && s.args[2]->is_constant && s.args[2]->constant < 0;
     if (constant_step) {

@@ -32,8 +32,7 @@ public:
                          uint32_t length = 1);
 
     // Puts another stage's messages before this one's, keeping the limit:
-    // the lexer's messages count first, as when it read the whole file
-    // before the parser started.
+    // the lexer's messages come first and count first against it.
     void put_first(const Diagnostics& earlier);
 
     bool has_errors() const { return !list_.empty(); }

@@ -12,11 +12,10 @@
 
 #include "builtins.h"
 #include "codegen.h"
+#include "internal_error.h"
+#include "runtime_layout.h"
 
 namespace qxc {
-
-// The byte offset of the length in the runtime's dynamic string record.
-constexpr int kStringLength = 12;
 
 // Relation results come from the runtime compare as c = sign(right - left).
 // These are the jumps taken when a relation holds, and when it fails.
@@ -27,12 +26,41 @@ struct RelationJumps {
 
 RelationJumps relation_jumps(TokenKind op);
 
+// Assembly text with each upper-case placeholder replaced by its number: the
+// written-out helpers take the runtime's record offsets this way.
+std::string with_offsets(std::string text, std::initializer_list<std::pair<const char*, int>> offsets);
+
+// The length field of a text view the runtime defines: "tab_text+8(%rip)".
+inline std::string view_length(const char* symbol) {
+    return std::string(symbol) + "+" + std::to_string(layout::kViewLength) + "(%rip)";
+}
+
+// The instruction that loads an integer variable widened to 32 bits, and to 64.
+const char* widening_load32(Type t);
+const char* widening_load64(Type t);
+
 class Emitter {
 public:
     Emitter(const Program& program, const SourceFile& source, const CodegenOptions& options)
         : program_(program), source_(source), options_(options) {}
 
     std::string run();
+
+    // ---- Built-ins with code of their own: the registry's hooks ----
+    // (codegen_builtins.cpp, codegen_files.cpp, codegen_objects.cpp)
+    void str_text(const Expr& e);         // STR$: by the number's own printing kind
+    void text_length(const Expr& e);      // LEN
+    void first_code(const Expr& e);       // ASC: the first byte, 0 for the empty text
+    void space_text(const Expr& e);       // SPACE$(n): n blanks
+    void next_in_listing(const Expr& e);  // DIR$ alone: the listing goes on
+    void file_end(const Expr& e);         // EOF(n)
+    void file_length(const Expr& e);      // LOF(n)
+    void memory_value(const Expr& e);     // a MEMORY property or m.Read(size) into %eax; m.ReadNumber(size) onto the x87
+    void seed_from_clock(const Stmt& s);  // RANDOMIZE alone
+    void fpu_load(const Stmt& s);         // FPU.load: the constant 1 by its own operation
+    void fpu_pop(const Stmt& s);          // FPU.pop: an EXTENDED directly, other variables through a cell
+    void memory_write(const Stmt& s);     // m.Write variable [, count]
+    void memory_clear(const Stmt& s);     // m.Clear
 
 private:
     // ---- Output ----
@@ -44,6 +72,17 @@ private:
     void label(std::string_view name) {
         code_ += name;
         code_ += ":\n";
+    }
+    // Room on the machine stack for values the stack machine keeps, in
+    // 16-byte steps so calls stay aligned; counted in depth_, which is 0
+    // again at every function's end.
+    void reserve_stack(int32_t bytes) {
+        emit("subq $" + std::to_string(bytes) + ", %rsp");
+        depth_ += bytes;
+    }
+    void release_stack(int32_t bytes) {
+        emit("addq $" + std::to_string(bytes) + ", %rsp");
+        depth_ -= bytes;
     }
     std::string new_label(const std::string& what) { return ".L" + what + std::to_string(++label_count_); }
     void comment_source_line(Location where);
@@ -108,15 +147,12 @@ private:
     bool direct_integer(const Expr& e);
     bool store_direct_integer(const Variable& target, const Expr& value);
     void prepare_object(const Variable& v);
-    void memory_value(const Expr& e);
     void memory_number(const Expr& e);
     void memory_position_assign(const Stmt& s);
-    void memory_method(const Stmt& s);
     void variant_number(const Variable& v);
     void variant_text(const Variable& v);
     void variant_assign(const Stmt& s);
     void print_variant(const Expr& e);
-    void special_statement(const Stmt& s);
     std::string object_helpers_text();
 
     // ---- Files (codegen_files.cpp) ----
@@ -124,7 +160,6 @@ private:
     void file_print_statement(const Stmt& s);
     void line_input_statement(const Stmt& s);
     void seek_statement(const Stmt& s);
-    void file_function(const Expr& e);  // EOF(n), LOF(n)
     std::string file_record(const Expr& number);  // the stream record of a file number
     static std::string file_record_field(const std::string& record, int offset);
     void name_stream(const std::string& record, const char* global);
@@ -156,7 +191,8 @@ private:
     void binary_number(const Expr& e);
     void call_builtin(const Builtin& b, const std::vector<ExprPtr>& args);
     void call_procedure(const Procedure& p, const std::vector<ExprPtr>& args);
-    void special_builtin(const Expr& e);
+    // A built-in function's value: its hook, or its runtime call.
+    void builtin_value(const Expr& e);
     void print_number(const Expr& e);
     void text_of_number(const Expr& e);
 
@@ -202,7 +238,7 @@ private:
 
     std::string code_;                       // the assembly so far, one buffer for all of it
     uint32_t label_count_ = 0;
-    int32_t depth_ = 0;                      // bytes the stack machine has pushed
+    int32_t depth_ = 0;                      // bytes the stack machine holds on the machine stack
     int x87_held_ = 0;                       // values waiting on the x87 stack
     uint32_t frame_ = 0;                     // bytes of the current frame below %rbp
     const Procedure* procedure_ = nullptr;   // null in the main body

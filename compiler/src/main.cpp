@@ -17,6 +17,7 @@
 
 #include "compile.h"
 #include "huge_pages.h"
+#include "internal_error.h"
 #include "toolchain.h"
 
 namespace {
@@ -149,8 +150,14 @@ int main(int argc, char** argv) {
         std::free(full);
     }
     qxc::keep_syntax_tree_at_exit();
-    qxc::CompileResult result = options.check_only ? qxc::check_source(options.input, text)
-                                                   : qxc::compile_source(options.input, text, codegen);
+    qxc::CompileResult result;
+    try {
+        result = options.check_only ? qxc::check_source(options.input, text)
+                                    : qxc::compile_source(options.input, text, codegen);
+    } catch (const qxc::InternalError& fault) {
+        std::fprintf(stderr, "qxc: %s\n", fault.what());
+        return 2;
+    }
     if (!result.ok) {
         std::fputs(result.diagnostics.c_str(), stderr);
         std::fprintf(stderr, "%zu error%s\n", result.error_count, result.error_count == 1 ? "" : "s");

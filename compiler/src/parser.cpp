@@ -7,6 +7,7 @@
 
 #include "builtins.h"
 #include "names.h"
+#include "runtime_layout.h"
 #include "spelling.h"
 #include "statement_hints.h"
 
@@ -21,7 +22,8 @@ constexpr int kMaxOperators = 1000;
 // The longest fixed-length string field.
 constexpr uint64_t kMaxFixedString = 32767;
 
-constexpr size_t kMaxDimensions = 5;
+constexpr size_t kMaxDimensions = layout::kMaxDimensions;
+static_assert(kMaxDimensions == 5, "the message on too many dimensions says five");
 
 // Thrown out of a statement after its error has been reported; the parser
 // resumes at the next line.
@@ -588,7 +590,7 @@ private:
     // option -> OPTION BOUNDCHECK (ON | OFF): whether the array elements
     // written after it are bounds-checked.
     StmtPtr option_statement() {
-        auto s = make_stmt(StmtKind::Dim, advance());
+        auto s = make_stmt(StmtKind::Definition, advance());
         const Token& what = peek();
         if (what.kind != TokenKind::Identifier || fold_case(what.text) != "boundcheck")
             fail(what, "expected BOUNDCHECK after OPTION, found " + found(what));
@@ -701,7 +703,7 @@ private:
         }
         program_->procedures.push_back(std::move(proc));
         // The definition itself leaves nothing in the block it stands in.
-        auto s = make_stmt(StmtKind::Dim, keyword);
+        auto s = make_stmt(StmtKind::Definition, keyword);
         return s;
     }
 
@@ -973,7 +975,7 @@ private:
                                name.length);
         }
         program_->records.push_back(std::move(record));
-        return make_stmt(StmtKind::Dim, keyword);  // the definition leaves no code
+        return make_stmt(StmtKind::Definition, keyword);
     }
 
     // field -> name AS ( number-type | STRING '*' length )
@@ -1122,11 +1124,6 @@ private:
             return e;
         }
         return relation();
-    }
-
-    static bool is_relation(TokenKind k) {
-        return k == TokenKind::Equal || k == TokenKind::NotEqual || k == TokenKind::Less ||
-               k == TokenKind::Greater || k == TokenKind::LessEqual || k == TokenKind::GreaterEqual;
     }
 
     // relation -> additive { ('=' | '<>' | '<' | '>' | '<=' | '>=') additive }

@@ -1,3 +1,4 @@
+#include "types.h"
 #include "statement_hints.h"
 
 #include <vector>
@@ -27,8 +28,7 @@ std::string closest_statement_keyword(const std::string& name) {
 }
 
 std::string closest_type_name(const std::string& name) {
-    return closest_name(name, {"BYTE", "SHORT", "WORD", "INTEGER", "LONG", "DWORD", "SINGLE", "DOUBLE", "EXTENDED",
-                               "STRING"});
+    return closest_name(name, value_type_names());
 }
 
 }  // namespace qxc

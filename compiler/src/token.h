@@ -47,6 +47,12 @@ long double float_value(const Token& t);
 // A StringLiteral's contents, "" read as one quote.
 std::string string_value(const Token& t);
 
+// = <> < > <= >=
+inline bool is_relation(TokenKind kind) {
+    return kind == TokenKind::Equal || kind == TokenKind::NotEqual || kind == TokenKind::Less ||
+           kind == TokenKind::Greater || kind == TokenKind::LessEqual || kind == TokenKind::GreaterEqual;
+}
+
 // How a token kind is named in messages: "THEN", "')'", "a name".
 const char* token_kind_name(TokenKind kind);
 

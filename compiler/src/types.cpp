@@ -1,5 +1,7 @@
 #include "types.h"
 
+#include "runtime_layout.h"
+
 namespace qxc {
 
 uint32_t storage_size(Type t) {
@@ -9,10 +11,10 @@ uint32_t storage_size(Type t) {
         case Type::Integer: case Type::Dword: case Type::Single: return 4;
         case Type::Double: return 8;
         case Type::Extended: return 10;
-        case Type::String: return 40;
+        case Type::String: return layout::kStringSize;
         case Type::Record: return 0;  // the size of its TYPE
-        case Type::Memory: return 40;
-        case Type::Variant: return 72;
+        case Type::Memory: return layout::kStringSize;
+        case Type::Variant: return layout::kVariantSize;
         case Type::None: return 0;
     }
     return 0;
@@ -37,21 +39,43 @@ const char* type_name(Type t) {
     return "?";
 }
 
+namespace {
+
+struct TypeName {
+    const char* name;
+    Type type;
+};
+
+constexpr TypeName kTypeNames[] = {
+    {"BYTE", Type::Byte},     {"SHORT", Type::Short},   {"WORD", Type::Word},
+    {"INTEGER", Type::Integer}, {"LONG", Type::Integer}, {"DWORD", Type::Dword},
+    {"SINGLE", Type::Single}, {"DOUBLE", Type::Double}, {"EXTENDED", Type::Extended},
+    {"STRING", Type::String}, {"MEMORY", Type::Memory}, {"VARIANT", Type::Variant},
+};
+
+bool same_folded(std::string_view folded, const char* upper) {
+    size_t i = 0;
+    for (; upper[i]; ++i) {
+        if (i == folded.size() || folded[i] != upper[i] - 'A' + 'a') return false;
+    }
+    return i == folded.size();
+}
+
+}  // namespace
+
 Type type_from_name(std::string_view folded) {
-    struct Entry {
-        const char* name;
-        Type type;
-    };
-    static constexpr Entry kNames[] = {
-        {"byte", Type::Byte},     {"short", Type::Short},   {"word", Type::Word},
-        {"integer", Type::Integer}, {"long", Type::Integer}, {"dword", Type::Dword},
-        {"single", Type::Single}, {"double", Type::Double}, {"extended", Type::Extended},
-        {"string", Type::String}, {"memory", Type::Memory}, {"variant", Type::Variant},
-    };
-    for (const Entry& e : kNames) {
-        if (folded == e.name) return e.type;
+    for (const TypeName& t : kTypeNames) {
+        if (same_folded(folded, t.name)) return t.type;
     }
     return Type::None;
+}
+
+std::vector<std::string> value_type_names() {
+    std::vector<std::string> names;
+    for (const TypeName& t : kTypeNames) {
+        if (!is_object_type(t.type)) names.push_back(t.name);
+    }
+    return names;
 }
 
 }  // namespace qxc

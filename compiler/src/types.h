@@ -3,7 +3,9 @@
 #define QXC_TYPES_H
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qxc {
 
@@ -27,8 +29,9 @@ inline bool is_integer(Type t) { return t >= Type::Byte && t <= Type::Dword; }
 inline bool is_float(Type t) { return t >= Type::Single && t <= Type::Extended; }
 inline bool is_numeric(Type t) { return is_integer(t) || is_float(t); }
 inline bool is_unsigned(Type t) { return t == Type::Byte || t == Type::Word || t == Type::Dword; }
+inline bool is_object_type(Type t) { return t == Type::Memory || t == Type::Variant; }
 
-// Bytes a variable of the type takes in memory (a STRING is its 40-byte
+// Bytes a variable of the type takes in memory (a STRING is the runtime's
 // dynamic string record, a MEMORY object the same record, a VARIANT its
 // cell and the string that keeps its text).
 uint32_t storage_size(Type t);
@@ -36,6 +39,9 @@ uint32_t storage_size(Type t);
 const char* type_name(Type t);
 // The type a declaration names ("integer" -> Integer), or None.
 Type type_from_name(std::string_view folded);
+// The names of the number types and STRING as the user writes them, for
+// "did you mean" suggestions after AS.
+std::vector<std::string> value_type_names();
 
 }  // namespace qxc
 

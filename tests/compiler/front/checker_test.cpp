@@ -172,7 +172,7 @@ TEST(CheckerNames, LabelNamedAfterASubOrStatementIsACall) {
     ASSERT_EQ(c.diagnostics, "");
     std::vector<StmtKind> kinds;
     for (const auto& s : c.program.main_body) {
-        if (s->kind != StmtKind::Dim) kinds.push_back(s->kind);
+        if (s->kind != StmtKind::Dim && s->kind != StmtKind::Definition) kinds.push_back(s->kind);
     }
     EXPECT_EQ(kinds, (std::vector<StmtKind>{StmtKind::Call, StmtKind::Print, StmtKind::Call, StmtKind::Print,
                                             StmtKind::Label, StmtKind::Print}));

@@ -1,0 +1,50 @@
+// The hooks of the built-in functions on texts and numbers whose code is
+// more than one runtime call.
+#include "emitter.h"
+
+namespace qxc {
+
+void Emitter::str_text(const Expr& e) { text_of_number(*e.args[0]); }
+
+void Emitter::text_length(const Expr& e) {
+    text(*e.args[0]);
+    emit("movl %edx, %eax");
+    eax_to_x87(Type::Integer);
+}
+
+void Emitter::first_code(const Expr& e) {
+    std::string empty = new_label("empty");
+    text(*e.args[0]);
+    emit("movl %edx, %ecx");
+    emit("xorl %edx, %edx");
+    emit("testl %ecx, %ecx");
+    emit("jle " + empty);
+    emit("movzbl (%rax), %edx");
+    label(empty);
+    emit("movl %edx, %eax");
+    eax_to_x87(Type::Integer);
+}
+
+void Emitter::space_text(const Expr& e) {
+    integer(*e.args[0]);
+    emit("movl %eax, %esi");
+    emit("leaq " + string_label(" ") + "(%rip), %rdi");
+    emit(std::string("call ") + e.builtin->runtime);
+}
+
+// No path and no mask: the runtime goes on with the listing it has.
+void Emitter::next_in_listing(const Expr& e) {
+    emit("xorl %edi, %edi");
+    emit("xorl %esi, %esi");
+    emit("xorl %edx, %edx");
+    emit(std::string("call ") + e.builtin->runtime);
+}
+
+// The seed is the clock's reading rounded to an integer, as RANDOMIZE TIMER has it.
+void Emitter::seed_from_clock(const Stmt& s) {
+    emit("call uptime_seed");
+    emit("movl %eax, %edi");
+    emit(std::string("call ") + s.builtin->runtime);
+}
+
+}  // namespace qxc
