@@ -2,8 +2,16 @@
 // string, a memory-backed stream (block set: the MEMORY object, a loaded
 // file) or a file-backed stream (block null, handle the open descriptor).
 // Results are byte counts or negated kernel error numbers; nothing prints
-// and nothing ends the program except the heap running out and the two
-// operations of OPEN and SEEK that say so.
+// and nothing ends the program except the heap running out and the
+// operations of OPEN, SEEK and the file numbers that say so.
+//
+// Writes to a regular file are gathered in a buffer of the stream (8 KiB)
+// and reach the file when it is full, before any read, SEEK, size or
+// end-of-file query of the stream, before any open (stream_open, file_load,
+// file_save: they could see the same file), at stream_flush and
+// stream_close, and when the program ends by exit_process (END, the end of
+// the main body, a runtime error). A process killed by a signal loses what
+// is still buffered. Writes to pipes, terminals and devices go out at once.
 #ifndef RTLIB_FILE_IO_H
 #define RTLIB_FILE_IO_H
 
@@ -89,5 +97,14 @@ RTLIB_API int32_t stream_write_line(const char* buffer, int32_t count);
 
 // 1 when current_input_stream's cursor has reached its capacity, else 0.
 RTLIB_API int32_t stream_eof(void);
+
+// Writes out what obj's buffer holds. Returns 0 or the failing write's
+// negative error; a record that is not an open file returns 0.
+RTLIB_API int32_t stream_flush(DynString* obj);
+
+// CLOSE of one stream: its buffer written out, its descriptor closed, a
+// loaded image given back; obj is left as a record never opened (cursor,
+// length and capacity 0, no handle). Returns stream_flush's result.
+RTLIB_API int32_t stream_close(DynString* obj);
 
 #endif

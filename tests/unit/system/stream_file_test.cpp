@@ -20,7 +20,7 @@ using stream_test::text_of;
 class FileObject : public stream_test::TestDir {
 protected:
     void TearDown() override {
-        if (f.handle > 0) close(f.handle);
+        stream_close(&f);
         current_stream = current_input_stream = nullptr;
         TestDir::TearDown();
     }
@@ -76,7 +76,7 @@ TEST_F(FileObject, ModesGiveTheirAccessAndOnlyCreateMakesAFile) {
         std::filesystem::remove(path("new"));
         EXPECT_EQ(open_file("new", c.mode) >= 0, c.creates);
         EXPECT_EQ(exists("new"), c.creates);
-        if (f.handle > 0) close(f.handle);
+        stream_close(&f);
 
         write_file("old", "abc");
         ASSERT_GE(open_file("old", c.mode), 0);
@@ -84,7 +84,7 @@ TEST_F(FileObject, ModesGiveTheirAccessAndOnlyCreateMakesAFile) {
         f.cursor = 0;
         lseek(f.handle, 0, SEEK_SET);
         EXPECT_EQ(write("X") == 1, c.writable);
-        close(f.handle);
+        stream_close(&f);
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(FileObject, OpeningNeverTruncates) {
         EXPECT_EQ(write("abc"), 3);
         EXPECT_EQ(f.cursor, 3);
         EXPECT_EQ(f.length, 10);  // inside the file: the length stays
-        close(f.handle);
+        stream_close(&f);
         EXPECT_EQ(read_file("f"), "abc3456789");
     }
 }
@@ -120,6 +120,7 @@ TEST_F(FileObject, WritesPastTheEndRaiseLengthAndCapacity) {
     EXPECT_EQ(f.cursor, 8);
     EXPECT_EQ(f.length, 8);
     EXPECT_EQ(f.capacity, 8);
+    stream_flush(&f);
     EXPECT_EQ(read_file("f"), "01abcdef");
 }
 
@@ -191,6 +192,7 @@ TEST_F(FileObject, ReopeningNeverRunsOutOfDescriptors) {
             stream_seek(i);
             if (stream_transfer(&record, const_cast<char*>("x"), 1, 1) != 1) return 3;
         }
+        stream_close(&record);
         return 0;
     });
     EXPECT_EQ(result.exit_status, 0);
@@ -202,6 +204,7 @@ TEST_F(FileObject, AppendStartsAtTheEnd) {
     ASSERT_GE(open_file("f", OPEN_APPEND), 0);
     EXPECT_EQ(f.cursor, 4);
     EXPECT_EQ(write("ab"), 2);
+    stream_flush(&f);
     EXPECT_EQ(read_file("f"), "0123ab");
     std::filesystem::remove(path("new"));
     ASSERT_GE(open_file("new", OPEN_APPEND), 0);  // created when missing
@@ -234,9 +237,9 @@ TEST_F(FileObject, SeekTakesPositionsBeyond32Bits) {
     EXPECT_EQ(stream_seek64(far), far);
     EXPECT_EQ(f.cursor, INT32_MAX);  // the cursor holds at its largest count
     EXPECT_EQ(write("X"), 1);
+    stream_flush(&f);
     EXPECT_EQ(lseek(f.handle, 0, SEEK_CUR), far + 1);
-    close(f.handle);
-    f.handle = 0;
+    stream_close(&f);
     std::ifstream in(path("f"), std::ios::binary);
     char head[5];
     in.read(head, 5);
@@ -299,6 +302,7 @@ TEST_F(FileObject, WriteLineAddsExactlyCarriageReturnAndLineFeed) {
     EXPECT_EQ(stream_write_line("", 0), 2);
     EXPECT_EQ(stream_write_line("third", 5), 2);
     EXPECT_EQ(f.length, 16);
+    stream_flush(&f);
     EXPECT_EQ(read_file("f"), "first\r\n\r\nthird\r\n");
 }
 
