@@ -107,4 +107,25 @@ RTLIB_API int32_t stream_flush(DynString* obj);
 // length and capacity 0, no handle). Returns stream_flush's result.
 RTLIB_API int32_t stream_close(DynString* obj);
 
+// ---- File numbers ------------------------------------------------------------
+// The runtime's table of the streams a program knows by number: #1 to
+// #FILE_NUMBERS, each a record of its own, never opened at start-up.
+enum { FILE_NUMBERS = 16 };
+
+// The record of file number n. A number outside 1..FILE_NUMBERS ends the
+// program with runtime error 9 ("Bad file number").
+RTLIB_API DynString* file_stream(int32_t n);
+
+// CLOSE #n: stream_close of number n's record, which makes the number free
+// again; a number that is not open is left as it is. A bad number ends the
+// program like file_stream.
+RTLIB_API void file_close(int32_t n);
+
+// CLOSE without numbers: file_close of every number.
+RTLIB_API void file_close_all(void);
+
+// FREEFILE: the lowest number whose record holds no open descriptor, or 0
+// when all FILE_NUMBERS are open.
+RTLIB_API int32_t free_file(void);
+
 #endif
