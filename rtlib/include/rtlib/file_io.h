@@ -107,6 +107,12 @@ RTLIB_API int32_t stream_flush(DynString* obj);
 // length and capacity 0, no handle). Returns stream_flush's result.
 RTLIB_API int32_t stream_close(DynString* obj);
 
+// OPEN FOR OUTPUT's cut, called after the open: current_stream's file is
+// cut to zero length, its length and capacity 0. Returns 0 or the
+// negative error (-22 for what cannot be cut, a pipe or a device, which
+// keeps its length; -9 for a record never opened).
+RTLIB_API int32_t stream_truncate(void);
+
 // ---- File numbers ------------------------------------------------------------
 // The runtime's table of the streams a program knows by number: #1 to
 // #FILE_NUMBERS, each a record of its own, never opened at start-up.

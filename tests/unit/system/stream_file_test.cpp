@@ -391,3 +391,40 @@ TEST(NoObject, EveryCallIsRefusedWithoutAFault) {
 }
 
 }  // namespace
+
+namespace {
+
+class Truncate : public FileObject {};
+
+TEST_F(Truncate, CutsAnOpenFileToZeroLength) {
+    write_file("f", "0123456789");
+    for (int32_t mode : {OPEN_CREATE, OPEN_WRITE_ONLY, OPEN_READ_WRITE}) {
+        SCOPED_TRACE(mode);
+        ASSERT_GE(open_file("f", mode), 0);
+        EXPECT_EQ(stream_truncate(), 0);
+        EXPECT_EQ(f.length, 0);
+        EXPECT_EQ(f.capacity, 0);
+        EXPECT_EQ(write("ab"), 2);
+        stream_close(&f);
+        EXPECT_EQ(read_file("f"), "ab");
+        write_file("f", "0123456789");
+    }
+}
+
+TEST_F(Truncate, WhatCannotBeCutSaysWhy) {
+    DynString never{};
+    current_stream = &never;
+    EXPECT_EQ(stream_truncate(), -9);
+    f = prepared_string();  // a string, not a file
+    current_stream = &f;
+    EXPECT_EQ(stream_truncate(), -9);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::string name = "/proc/self/fd/" + std::to_string(ends[1]);
+    ASSERT_GE(stream_open(name.c_str(), OPEN_WRITE_ONLY), 0);
+    EXPECT_EQ(stream_truncate(), -22);
+    close(ends[0]);
+    close(ends[1]);
+}
+
+}  // namespace
