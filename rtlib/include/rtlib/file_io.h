@@ -134,4 +134,25 @@ RTLIB_API void file_close_all(void);
 // when all FILE_NUMBERS are open.
 RTLIB_API int32_t free_file(void);
 
+// ---- INPUT # and WRITE # -------------------------------------------------------
+// INPUT #n's next field of obj, read from its cursor, in a temporary
+// string. Blanks (spaces and tabs) before a field are skipped. A field
+// that starts with '"' is everything up to the next lone '"' (line ends
+// and commas included; two quotes in a row stand for one), and what
+// follows up to the next comma or line end is skipped. Any other field
+// ends at a comma or a line end and loses its trailing blanks. The comma
+// or line end (a line feed, and a carriage return before it) that ends a
+// field is consumed. At the end of the stream the field is empty.
+RTLIB_API StrView stream_input_field(DynString* obj);
+
+// WRITE #'s form of a text: the text between double quotes, each '"' in it
+// doubled, in a temporary string, so that stream_input_field reads the
+// original back.
+RTLIB_API StrView quoted_text(StrView text);
+
+// WRITE #'s items: writes count bytes to current_stream, then a comma, or
+// the line end ("\r\n") when last is non-zero. Returns the result of the
+// second write.
+RTLIB_API int32_t stream_write_field(const char* buffer, int32_t count, int32_t last);
+
 #endif
