@@ -46,6 +46,11 @@ long flush_slot(Slot& slot) {
 
 void flush_everything() { rt::streams::flush_all_pending(); }
 
+// A program with a C library's main never calls exit_process; its exit
+// runs this instead. A Quelbrix program's start-up runs no destructors, and
+// its exit_process has flushed already.
+__attribute__((destructor)) void flush_at_library_exit() { flush_everything(); }
+
 // The slot s owns, or null. A slot whose descriptor is no longer s's is
 // given up without being written.
 Slot* owned_slot(const DynString* s) {

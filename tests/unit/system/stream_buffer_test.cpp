@@ -2,6 +2,8 @@
 // buffer until a flush point, every flush point writes it out in order, and
 // what must not wait (pipes, output too big for the buffer) does not.
 #include <fcntl.h>
+#include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
@@ -109,6 +111,24 @@ TEST_F(StreamBuffer, TheEndOfTheProgramWritesEveryStreamOut) {
         EXPECT_EQ(read_file("a"), "first");
         EXPECT_EQ(read_file("b"), "second");
     }
+}
+
+// A program written against the runtime with a C library's main ends by
+// the library's exit, not exit_process.
+TEST_F(StreamBuffer, TheLibrarysExitWritesEveryStreamOutToo) {
+    std::string name = path("c");
+    pid_t pid = fork();
+    if (pid == 0) {
+        static DynString s{};
+        current_stream = &s;
+        stream_open(name.c_str(), OPEN_CREATE);
+        stream_transfer(&s, const_cast<char*>("from main"), 9, 1);
+        exit(0);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(read_file("c"), "from main");
 }
 
 TEST_F(StreamBuffer, BytesKeepTheirOrderAcrossAFullBufferAndBigWrites) {
