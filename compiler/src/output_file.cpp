@@ -9,7 +9,8 @@ namespace qxc {
 
 std::string output_problem(const std::string& input, const std::string& output) {
     struct stat in, out;
-    if (stat(output.c_str(), &out) == 0) {
+    bool exists = stat(output.c_str(), &out) == 0;
+    if (exists) {
         if (stat(input.c_str(), &in) == 0 && in.st_dev == out.st_dev && in.st_ino == out.st_ino)
             return "input file '" + input + "' is the same as output file '" + output +
                    "'; name another output with -o";
@@ -24,7 +25,7 @@ std::string output_problem(const std::string& input, const std::string& output) 
         return "cannot write " + output + ": cannot reach " + dir;
     }
     if (!S_ISDIR(d.st_mode)) return "cannot write " + output + ": " + dir + " is not a directory";
-    if (access(dir.c_str(), W_OK | X_OK) != 0) return "cannot write " + output + ": no permission to write in " + dir;
+    if (!exists && access(dir.c_str(), W_OK | X_OK) != 0) return "cannot write " + output + ": no permission to write in " + dir;
     return "";
 }
 
