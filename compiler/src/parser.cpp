@@ -1319,6 +1319,7 @@ Program parse(const SourceFile& source, Diagnostics& diagnostics) {
     Diagnostics lexer_diagnostics(source);
     TokenStream stream(source, lexer_diagnostics);
     Program program = Parser(stream, diagnostics).run();
+    program.comment_bytes = stream.comment_bytes();
     diagnostics.put_first(lexer_diagnostics);
     return program;
 }
