@@ -227,6 +227,8 @@ private:
         return it == procedures_.end() ? nullptr : it->second;
     }
 
+    bool diagnostics_full() const { return diagnostics_.list().size() >= Diagnostics::kLimit; }
+
     // Every name the user could have meant, for "did you mean" notes.
     std::vector<std::string> known_names() {
         std::vector<std::string> names;
@@ -242,6 +244,8 @@ private:
     void unknown_name(const std::string& name, Location where, uint32_t length) {
         // One message per name: its other uses would only repeat it.
         if (!unknown_names_.insert(fold_case(name)).second) return;
+        // Past the limit a message is not shown, so its guess is not sought.
+        if (diagnostics_full()) return;
         std::string message = "'" + name + "' is not declared";
         std::vector<std::string> candidates = known_names();
         for (std::string& b : builtin_names(BuiltinForm::Function)) candidates.push_back(std::move(b));
@@ -862,6 +866,7 @@ private:
                                    s.length);
                 return;
             }
+            if (diagnostics_full()) return;
             std::vector<std::string> candidates = known_names();
             for (std::string& b : builtin_names(BuiltinForm::Statement)) candidates.push_back(std::move(b));
             for (const char* k : {"PRINT", "INPUT", "DIM", "CONST", "WHILE", "WEND", "NEXT", "LOOP", "EXIT", "CALL"})

@@ -320,6 +320,7 @@ private:
         std::string advice = foreign_statement_advice(key);
         if (!advice.empty()) fail(t, advice);
         if (is_builtin_name(key) || procedure_names().count(key)) return nullptr;
+        if (diagnostics_.list().size() >= Diagnostics::kLimit) return nullptr;  // no message, no guess
         std::string guess = closest_statement_keyword(std::string(t.text));
         if (guess.empty()) return nullptr;
         std::vector<std::string> procedures(procedure_names().begin(), procedure_names().end());
