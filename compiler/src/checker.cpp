@@ -11,6 +11,7 @@
 #include "memory_members.h"
 #include "names.h"
 #include "spelling.h"
+#include "statement_hints.h"
 
 namespace qxc {
 namespace {
@@ -241,11 +242,13 @@ private:
         return names;
     }
 
-    void unknown_name(const std::string& name, Location where, uint32_t length) {
+    void unknown_name(const std::string& name, Location where, uint32_t length, bool as_value = true) {
         // One message per name: its other uses would only repeat it.
         if (!unknown_names_.insert(fold_case(name)).second) return;
         // Past the limit a message is not shown, so its guess is not sought.
         if (diagnostics_full()) return;
+        std::string advice = as_value ? foreign_word_advice(fold_case(name)) : std::string();
+        if (!advice.empty()) return diagnostics_.error(where, advice, length);
         std::string message = "'" + name + "' is not declared";
         std::vector<std::string> candidates = known_names();
         for (std::string& b : builtin_names(BuiltinForm::Function)) candidates.push_back(std::move(b));
@@ -691,7 +694,7 @@ private:
                 return;
             case StmtKind::While:
                 s.loop_id = next_loop_id_++;
-                check_condition(*s.args[0], "WHILE");
+                if (!s.args.empty()) check_condition(*s.args[0], "WHILE");
                 return check_loop_body(s);
             case StmtKind::DoLoop:
                 s.loop_id = next_loop_id_++;
@@ -761,7 +764,7 @@ private:
                                        target.length);
                     return nullptr;
                 }
-                unknown_name(target.name, target.where, target.length);
+                unknown_name(target.name, target.where, target.length, false);
                 return nullptr;
             }
             if (v->is_constant) {
@@ -984,8 +987,10 @@ private:
     void check_for(Stmt& s) {
         s.loop_id = next_loop_id_++;
         Variable* v = find_variable(fold_case(s.name));
-        if (!v) {
-            unknown_name(s.name, s.name_where, static_cast<uint32_t>(s.name.size()));
+        if (s.name.empty()) {
+            // Its first line is wrong and has been reported; the body is still checked.
+        } else if (!v) {
+            unknown_name(s.name, s.name_where, static_cast<uint32_t>(s.name.size()), false);
         } else if (v->is_constant || v->is_array || v->storage == Storage::Result || !is_numeric(v->type)) {
             diagnostics_.error(s.name_where, "the index of FOR must be a numeric variable",
                                static_cast<uint32_t>(s.name.size()));
@@ -1039,6 +1044,13 @@ private:
             diagnostics_.error(target.where, std::string(what) + " cannot fill the record '" + target.name +
                                                  "' as a whole; " + what + " into its fields, for example " + what +
                                                  " " + target.name + "." + find_variable(fold_case(target.name))->record->fields[0].name,
+                               target.length);
+            return;
+        }
+        if (is_element_target(target)) {
+            diagnostics_.error(target.where, std::string(what) + " fills a variable, not an array element; " + what +
+                                                 " into a variable and assign it: " + what + " v: " + target.name +
+                                                 "(...) = v",
                                target.length);
             return;
         }
