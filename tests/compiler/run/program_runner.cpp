@@ -33,11 +33,10 @@ void write_all(int fd, const std::string& bytes) {
     }
 }
 
-}  // namespace
-
-RunResult compile_and_run(const std::string& source, const std::string& input) {
+RunResult run_compiled(const std::string& file_name, const std::string& source, const std::string& input,
+                       const std::vector<std::string>* environment) {
     RunResult result;
-    qxc::CompileResult compiled = qxc::compile_source("test.bas", source);
+    qxc::CompileResult compiled = qxc::compile_source(file_name, source);
     if (!compiled.ok) {
         result.diagnostics = compiled.diagnostics;
         return result;
@@ -68,6 +67,14 @@ RunResult compile_and_run(const std::string& source, const std::string& input) {
         close(out_pipe[0]);
         close(out_pipe[1]);
         signal(SIGPIPE, SIG_DFL);
+        if (environment) {
+            std::vector<std::string> entries = *environment;
+            if (const char* path = getenv("PATH")) entries.push_back(std::string("PATH=") + path);
+            std::vector<char*> envp;
+            for (std::string& entry : entries) envp.push_back(entry.data());
+            envp.push_back(nullptr);
+            execle(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr), envp.data());
+        }
         execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -85,6 +92,17 @@ RunResult compile_and_run(const std::string& source, const std::string& input) {
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     unlink(exe.c_str());
     return result;
+}
+
+}  // namespace
+
+RunResult compile_and_run(const std::string& source, const std::string& input) {
+    return run_compiled("test.bas", source, input, nullptr);
+}
+
+RunResult compile_and_run_in(const std::string& file_name, const std::string& source, const std::string& input,
+                             const std::vector<std::string>& environment) {
+    return run_compiled(file_name, source, input, &environment);
 }
 
 }  // namespace qxc_test

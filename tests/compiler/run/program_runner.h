@@ -6,6 +6,7 @@
 #define QXC_TESTS_PROGRAM_RUNNER_H
 
 #include <string>
+#include <vector>
 
 namespace qxc_test {
 
@@ -17,6 +18,11 @@ struct RunResult {
 };
 
 RunResult compile_and_run(const std::string& source, const std::string& input = "");
+
+// The same for a program named file_name, run with exactly the environment
+// given (NAME=VALUE entries) and the test's own PATH.
+RunResult compile_and_run_in(const std::string& file_name, const std::string& source, const std::string& input,
+                             const std::vector<std::string>& environment);
 
 }  // namespace qxc_test
 
