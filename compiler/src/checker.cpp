@@ -414,7 +414,7 @@ private:
         for (size_t i = 0; i < args.size(); ++i) {
             Expr& a = *args[i];
             const Parameter& param = p.parameters[i];
-            if (a.type == Type::None) continue;
+            if (a.type == Type::None || param.type == Type::None) continue;  // reported already
             if (param.type == Type::String) settle_variant(a, Type::String);
             if ((param.type == Type::String) != (a.type == Type::String)) {
                 diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name + " must be " +
@@ -802,7 +802,7 @@ private:
                           ? (check_expr(target) == Type::None ? nullptr : target.variable)
                           : check_target(target, "an assignment");
         Type t = check_expr(*s.args[1]);
-        if (!v || t == Type::None) return;
+        if (!v || t == Type::None || v->type == Type::None) return;  // reported already
         if (v->type == Type::Memory) {
             diagnostics_.error(s.args[0]->where, "'" + v->name + "' is a MEMORY object and cannot be assigned; its position can: " +
                                                      v->name + ".position = 0",

@@ -780,8 +780,8 @@ private:
     // param -> [BYVAL | BYREF] name [AS type]; an error in one parameter is
     // reported and the parameter skipped up to the next ',' or ')'.
     void parameter(Procedure& proc) {
+        Parameter p;
         try {
-            Parameter p;
             if (accept(TokenKind::KwByref)) p.by_reference = true;
             else accept(TokenKind::KwByval);
             const Token& pname = expect(TokenKind::Identifier, "a parameter name");
@@ -806,6 +806,11 @@ private:
             }
             proc.parameters.push_back(std::move(p));
         } catch (const SyntaxError&) {
+            // Still a parameter, of no type, so calls and uses are not reported again.
+            if (!p.name.empty()) {
+                p.type = Type::None;
+                proc.parameters.push_back(std::move(p));
+            }
             int level = 0;
             while (!at(TokenKind::EndOfLine) && !at(TokenKind::EndOfFile)) {
                 if (level == 0 && (at(TokenKind::Comma) || at(TokenKind::RightParen))) break;
