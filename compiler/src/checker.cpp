@@ -134,6 +134,13 @@ private:
 
     // CONST name = value: a 64-bit float, or a string, known now.
     void declare_constant(Declaration& d, Scope& scope, Procedure* owner) {
+        if (!d.value) {
+            // Its statement has a syntax error: the name stands, without a type.
+            if (name_is_taken(d.name, d.where, scope)) return;
+            d.variable = new_variable(d.name, d.where, Type::None, owner ? Storage::Static : Storage::Global, owner);
+            scope[fold_case(d.name)] = d.variable;
+            return;
+        }
         const Scope* saved = current_scope_;
         current_scope_ = &scope;
         Type t = check_expr(*d.value);
@@ -987,8 +994,8 @@ private:
     void check_for(Stmt& s) {
         s.loop_id = next_loop_id_++;
         Variable* v = find_variable(fold_case(s.name));
-        if (s.name.empty()) {
-            // Its first line is wrong and has been reported; the body is still checked.
+        if (s.name.empty() || (v && v->type == Type::None)) {
+            // Its first line or its index's declaration is wrong and has been reported.
         } else if (!v) {
             unknown_name(s.name, s.name_where, static_cast<uint32_t>(s.name.size()), false);
         } else if (v->is_constant || v->is_array || v->storage == Storage::Result || !is_numeric(v->type)) {

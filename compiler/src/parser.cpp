@@ -546,9 +546,30 @@ private:
             declarations(*s, broken);
         } catch (const SyntaxError&) {
             if (!broken.name.empty()) s->declarations.push_back(std::move(broken));
+            declare_rest_untyped(*s);
             skip_line();
         }
         return s;
+    }
+
+    // After an error in a DIM or CONST, the names the rest of the statement
+    // declares (each after a ',' outside parentheses) are still declared,
+    // without a type, so their uses are not reported again.
+    void declare_rest_untyped(Stmt& s) {
+        int level = 0;
+        for (size_t i = pos_; ; ++i) {
+            const Token& t = tokens_[i];
+            if (t.kind == TokenKind::EndOfLine || t.kind == TokenKind::EndOfFile || t.kind == TokenKind::Colon) break;
+            if (t.kind == TokenKind::LeftParen) ++level;
+            if (t.kind == TokenKind::RightParen) --level;
+            if (level == 0 && t.kind == TokenKind::Comma && tokens_[i + 1].kind == TokenKind::Identifier) {
+                Declaration d;
+                d.name = tokens_[i + 1].text;
+                d.where = tokens_[i + 1].where;
+                d.is_array = tokens_[i + 2].kind == TokenKind::LeftParen && s.kind == StmtKind::Dim;
+                s.declarations.push_back(std::move(d));
+            }
+        }
     }
 
     void declarations(Stmt& dim, Declaration& broken) {
@@ -699,15 +720,24 @@ private:
     // const -> CONST name '=' expression { ',' name '=' expression }
     StmtPtr const_statement() {
         auto s = make_stmt(StmtKind::Const, advance());
-        do {
-            const Token& name = expect(TokenKind::Identifier, "a constant name after CONST");
-            Declaration d;
-            d.name = name.text;
-            d.where = name.where;
-            expect(TokenKind::Equal, "'=' and the value of the constant");
-            d.value = expression();
-            s->declarations.push_back(std::move(d));
-        } while (accept(TokenKind::Comma));
+        Declaration d;
+        try {
+            do {
+                d = Declaration{};
+                const Token& name = expect(TokenKind::Identifier, "a constant name after CONST");
+                d.name = name.text;
+                d.where = name.where;
+                expect(TokenKind::Equal, "'=' and the value of the constant");
+                d.value = expression();
+                s->declarations.push_back(std::move(d));
+                d.name.clear();
+            } while (accept(TokenKind::Comma));
+        } catch (const SyntaxError&) {
+            // Without a value: declared without a type (see declare_constant).
+            if (!d.name.empty()) s->declarations.push_back(std::move(d));
+            declare_rest_untyped(*s);
+            skip_line();
+        }
         return s;
     }
 
@@ -1020,13 +1050,14 @@ private:
                 diagnostics_.error(as.where, "the index of FOR is declared before the loop, not in it: DIM " + name +
                                                  " AS INTEGER, then FOR " + name + " = ...",
                                    as.length);
-                Declaration d;
+                index_declaration = make_stmt(StmtKind::Dim, index);
+                Declaration& d = index_declaration->declarations.emplace_back();
                 d.name = index.text;
                 d.where = index.where;
                 d.type_where = peek().where;
-                d.type = type_name_token();
-                index_declaration = make_stmt(StmtKind::Dim, index);
-                index_declaration->declarations.push_back(std::move(d));
+                // The one message is the one above: a type that is no type
+                // leaves the index without one.
+                if (at(TokenKind::Identifier)) d.type = type_from_name(fold_case(advance().text));
             }
             expect(TokenKind::Equal, "'=' after the FOR index");
             s->args.push_back(expression());
