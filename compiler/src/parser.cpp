@@ -823,7 +823,8 @@ private:
             }
             if (accept(TokenKind::KwAs)) {
                 const Token& type = peek();
-                if (type.kind == TokenKind::Identifier && names_record_type(type.text)) {
+                if (type.kind == TokenKind::Identifier && type_from_name(fold_case(type.text)) == Type::None &&
+                    record_type_names().count(fold_case(type.text))) {
                     fail(type, "a parameter is a number or a STRING, not a record of TYPE " + std::string(type.text) +
                                    "; declare the record with DIM at the top level, where every SUB sees it, or pass "
                                    "its fields");
@@ -851,21 +852,20 @@ private:
         }
     }
 
-    // Whether a TYPE of this name stands anywhere in the program.
-    bool names_record_type(std::string_view name) {
-        std::string key = fold_case(name);
-        for (auto& r : program_->records) {
-            if (fold_case(r->name) == key) return true;
-        }
+    // The names after TYPE anywhere in the program (folded), found the first
+    // time a parameter's type needs them, by a look over the whole text.
+    const std::set<std::string>& record_type_names() {
+        if (record_type_names_found_) return record_type_names_;
+        record_type_names_found_ = true;
         std::unique_ptr<TokenStream> scan = tokens_.from_the_start();
         TokenStream& tokens = *scan;
         for (size_t i = 0; tokens[i].kind != TokenKind::EndOfFile; ++i) {
             if (tokens[i].kind == TokenKind::KwType && (i == 0 || tokens[i - 1].kind != TokenKind::KwEnd) &&
-                tokens[i + 1].kind == TokenKind::Identifier && fold_case(tokens[i + 1].text) == key)
-                return true;
+                tokens[i + 1].kind == TokenKind::Identifier)
+                record_type_names_.insert(fold_case(tokens[i + 1].text));
             if (i > 0) tokens.release_before(i - 1);
         }
-        return false;
+        return record_type_names_;
     }
 
     // if -> IF expression THEN EOL block { ELSEIF expression THEN EOL block }
@@ -1047,17 +1047,18 @@ private:
                 // index's uses are not reported as undeclared.
                 std::string name(index.text);
                 const Token& as = advance();
-                diagnostics_.error(as.where, "the index of FOR is declared before the loop, not in it: DIM " + name +
-                                                 " AS INTEGER, then FOR " + name + " = ...",
-                                   as.length);
                 index_declaration = make_stmt(StmtKind::Dim, index);
                 Declaration& d = index_declaration->declarations.emplace_back();
                 d.name = index.text;
                 d.where = index.where;
                 d.type_where = peek().where;
-                // The one message is the one above: a type that is no type
-                // leaves the index without one.
+                // The one message is this one: a type that is no type leaves
+                // the index without one.
                 if (at(TokenKind::Identifier)) d.type = type_from_name(fold_case(advance().text));
+                std::string type = d.type == Type::None ? "INTEGER" : type_name(d.type);
+                diagnostics_.error(as.where, "the index of FOR is declared before the loop, not in it: DIM " + name +
+                                                 " AS " + type + ", then FOR " + name + " = ...",
+                                   as.length);
             }
             expect(TokenKind::Equal, "'=' after the FOR index");
             s->args.push_back(expression());
@@ -1518,6 +1519,8 @@ private:
     const char* procedure_kind_ = "SUB";
     std::set<std::string> procedure_names_;  // folded, from the whole program
     bool procedure_names_found_ = false;
+    std::set<std::string> record_type_names_;  // folded, from the whole program
+    bool record_type_names_found_ = false;
 };
 
 }  // namespace
