@@ -197,14 +197,14 @@ struct Field {
     Location where;
     Type type = Type::None;  // a number type, or String for a fixed-length string
     uint32_t width = 0;      // bytes: the type's size, or the string's length
-    uint32_t offset = 0;     // from the record's start (checked)
+    uint64_t offset = 0;     // from the record's start (checked)
 };
 
 struct RecordType {
     std::string name;
     Location where;
     std::vector<Field> fields;
-    uint32_t size = 0;       // the fields' widths added up (checked)
+    uint64_t size = 0;       // the fields' widths added up (checked)
 };
 
 struct Parameter {

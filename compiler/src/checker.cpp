@@ -12,6 +12,7 @@
 #include "names.h"
 #include "spelling.h"
 #include "statement_hints.h"
+#include "static_data.h"
 
 namespace qxc {
 namespace {
@@ -34,6 +35,7 @@ public:
         declare_records();
         collect_declarations(program_.main_body, globals_, nullptr);
         for (auto& proc : program_.procedures) declare_procedure_scope(*proc);
+        check_static_data();
         register_redims();
         check_block(program_.main_body);
         for (auto& proc : program_.procedures) {
@@ -1006,6 +1008,16 @@ private:
         }
         const char* parts[] = {"the start of FOR", "the limit of FOR", "the STEP of FOR"};
         for (size_t i = 0; i < s.args.size(); ++i) expect_number(*s.args[i], parts[i]);
+        // An integer index without STEP counts its passes in 64 bits.
+        if (s.index && is_integer(s.index->type) && !s.has_step && s.args.size() > 1 && s.args[1]->is_constant) {
+            long double limit = std::nearbyint(s.args[1]->constant);
+            if (!(limit >= -9223372036854775808.0L && limit < 9223372036854775808.0L)) {
+                diagnostics_.error(s.args[1]->where,
+                                   "the limit of this FOR is past the 64-bit range its passes are counted in "
+                                   "(-9223372036854775808 to 9223372036854775807); give a limit inside that range",
+                                   s.args[1]->length);
+            }
+        }
         check_loop_body(s);
     }
 
@@ -1097,6 +1109,33 @@ private:
                 }
                 f.offset = r->size;
                 r->size += f.width;
+            }
+            if (r->size > kStaticDataLimit) {
+                diagnostics_.error(r->where,
+                                   "the TYPE " + r->name + " takes " + std::to_string(r->size) +
+                                       " bytes, more than the " + std::to_string(kStaticDataLimit) +
+                                       " (1 GiB) a record can take; make its STRING * fields shorter or split it "
+                                       "into several TYPEs",
+                                   length);
+            }
+        }
+    }
+
+    // All variables live in static data, which the code reaches by 32-bit
+    // displacements; the variable that takes it past the limit is reported.
+    void check_static_data() {
+        uint64_t total = 0;
+        for (const auto& v : program_.variables) {
+            if (v->record && v->record->size > kStaticDataLimit) continue;  // its TYPE is reported
+            total += static_footprint(*v);
+            if (total > kStaticDataLimit) {
+                diagnostics_.error(v->where,
+                                   "with '" + v->name + "' the program's variables take more than the " +
+                                       std::to_string(kStaticDataLimit) +
+                                       " bytes (1 GiB) of static data a program can have; make its records "
+                                       "smaller or declare fewer of them",
+                                   static_cast<uint32_t>(v->name.size()));
+                return;
             }
         }
     }

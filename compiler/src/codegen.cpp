@@ -8,6 +8,7 @@
 #include "emitter.h"
 #include "huge_pages.h"
 #include "names.h"
+#include "static_data.h"
 
 namespace qxc {
 
@@ -20,9 +21,6 @@ constexpr int kStringInitialSize = 59;
 // Offsets in the runtime's dynamic string record.
 constexpr int kStringData = 0;
 constexpr int kStringCapacity = 16;
-
-// Bytes of the runtime's array descriptor.
-constexpr uint32_t kArrayDescriptorSize = 96;
 
 std::string assembly_text_literal(const std::string& text) {
     std::string out = "\"";
@@ -95,13 +93,15 @@ int32_t Emitter::frame_slot(uint32_t bytes) {
     return -static_cast<int32_t>(frame_);
 }
 
-void Emitter::finish_function(size_t start, const std::string& symbol, uint32_t frame, bool global) {
+void Emitter::finish_function(size_t start, const std::string& symbol, uint32_t frame, bool global,
+                              const std::string& prologue) {
     std::string entry;
     if (global) entry += "\t.globl " + symbol + "\n";
     entry += "\t.type " + symbol + ", @function\n";
     entry += symbol + ":\n";
     entry += "\tpushq %rbp\n\tmovq %rsp, %rbp\n";
     if (frame) entry += "\tsubq $" + std::to_string(frame) + ", %rsp\n";
+    entry += prologue;
     code_.insert(start, entry);
     code_ += "\t.size " + symbol + ", .-" + symbol + "\n\n";
 }
@@ -112,6 +112,10 @@ void Emitter::main_body() {
     size_t start = code_.size();
     frame_ = 0;
     procedure_ = nullptr;
+    owned_strings_.clear();
+    kept_slots_.clear();
+    kept_live_ = 0;
+    result_record_.clear();
     for (const auto& v : program_.variables) {
         if (v->storage != Storage::Global && v->storage != Storage::Static) continue;
         if ((v->type == Type::Memory || v->type == Type::Variant) && !v->is_array) prepare_object(*v);
@@ -124,19 +128,23 @@ void Emitter::main_body() {
     emit("xorl %eax, %eax");
     emit("leave");
     emit("ret");
-    finish_function(start, "program_main", frame_, true);
+    finish_function(start, "program_main", frame_, true, "");
 }
 
 // A SUB or FUNCTION. Parameters sit in 16-byte slots the caller pushed,
 // the first at 16(%rbp). A FUNCTION's result slot is static; its value from
 // before the call is kept in the frame and put back on return, so a
 // FUNCTION that calls itself does not lose the result its caller is
-// building.
+// building, and the slot starts each call at 0 (or the empty text).
 void Emitter::procedure(const Procedure& proc) {
     size_t start = code_.size();
     frame_ = 0;
     procedure_ = &proc;
     string_copies_.clear();
+    owned_strings_.clear();
+    kept_slots_.clear();
+    kept_live_ = 0;
+    result_record_.clear();
     return_label_ = new_label("return");
     last_line_ = 0;
     comment_source_line(proc.where);
@@ -149,6 +157,8 @@ void Emitter::procedure(const Procedure& proc) {
         emit("movq %rax, " + std::to_string(saved_result) + "(%rbp)");
         emit("movq " + slot + "+8(%rip), %rax");
         emit("movq %rax, " + std::to_string(saved_result + 8) + "(%rbp)");
+        emit("movq $0, " + slot + "(%rip)");
+        emit("movq $0, " + slot + "+8(%rip)");
     }
     // A STRING passed by value arrives as a text view and becomes a string
     // of the procedure's own, so assigning to it changes nothing outside.
@@ -166,17 +176,7 @@ void Emitter::procedure(const Procedure& proc) {
     block(proc.body);
 
     label(return_label_);
-    if (proc.result && proc.result_type == Type::String && !string_copies_.empty()) {
-        // The result may refer to a parameter's copy, which goes now: it
-        // moves to a temporary first.
-        std::string slot = variable_symbol(*proc.result);
-        emit("movq " + slot + "(%rip), %rsi");
-        emit("movl " + slot + "+8(%rip), %edx");
-        emit("movl %edx, %edi");
-        emit("call left_text");
-        emit("movq %rax, " + slot + "(%rip)");
-        emit("movl %edx, " + slot + "+8(%rip)");
-    }
+    std::string prologue = owned_strings_return(proc);
     for (const auto& [p, copy] : string_copies_) {
         std::string data = std::to_string(copy + kStringData) + "(%rbp)";
         std::string skip = new_label("released");
@@ -211,7 +211,7 @@ void Emitter::procedure(const Procedure& proc) {
     }
     emit("leave");
     emit("ret");
-    finish_function(start, procedure_symbol(proc), frame_, false);
+    finish_function(start, procedure_symbol(proc), frame_, false, prologue);
     procedure_ = nullptr;
 }
 
@@ -258,15 +258,13 @@ std::string Emitter::data_section() {
     out += "\t.bss\n\t.balign 16\n";
     out += "qx_cell:\n\t.zero 16\n";
     out += files_data();
+    out += owned_strings_data();
     for (const auto& v : program_.variables) {
         if (v->is_constant || v->storage == Storage::Parameter) continue;
-        uint32_t size = v->storage == Storage::Result ? 16
-                        : v->is_array                   ? kArrayDescriptorSize
-                        : v->record                     ? v->record->size
-                                                        : storage_size(v->type);
         std::string symbol = variable_symbol(*v);
-        out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", " + std::to_string(size) +
-               "\n" + symbol + ":\n\t.zero " + std::to_string((size + 15) & ~15u) + "\n";
+        out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", " +
+               std::to_string(static_size(*v)) + "\n" + symbol + ":\n\t.zero " + std::to_string(static_footprint(*v)) +
+               "\n";
     }
     return out;
 }

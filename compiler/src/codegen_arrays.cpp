@@ -92,6 +92,12 @@ void Emitter::shape_arrays(const Stmt& s) {
         if (array.array_lower_bounds) {
             emit(std::string("movw $") + (lower_bounds ? "1" : "0") + ", " + address(array, kLowerBoundsUsed));
         }
+        // A DIM that runs again clears the elements; a STRING array's
+        // buffers are given back first.
+        if (s.kind != StmtKind::Redim && array.type == Type::String) {
+            emit("leaq " + address(array) + ", %rdi");
+            emit("call array_free_strings");
+        }
         emit("leaq " + address(array) + ", %rdi");
         emit("movl $" + std::to_string(s.kind == StmtKind::Redim ? s.ordinal : 0) + ", %esi");
         emit("call array_dim");
@@ -257,7 +263,9 @@ void Emitter::assign_element(const Stmt& s) {
     const Expr& value = *s.args[1];
     Type type = target.variable->type;
     if (type == Type::String) {
+        size_t kept = kept_live_;
         text(value);
+        keep_text_before(value, target);
         emit("subq $16, %rsp");
         depth_ += 16;
         emit("movq %rax, (%rsp)");
@@ -269,6 +277,7 @@ void Emitter::assign_element(const Stmt& s) {
         emit("addq $16, %rsp");
         depth_ -= 16;
         emit("call string_assign");
+        kept_live_ = kept;
         return;
     }
     if (is_integer(type) && is_integer_exact(value)) {
@@ -300,6 +309,24 @@ void Emitter::assign_element(const Stmt& s) {
         pop_x87();
     }
     store_number_at(type, "(%rcx)");
+}
+
+// The runtime reads any of the descriptor's five dimensions, and a REDIM
+// to fewer dimensions leaves the old bounds of the others there: a
+// dimension past the array's present count gives 0 without the call.
+void Emitter::call_bound_query(const Builtin& b, const Expr& dimension) {
+    if (dimension.is_constant && dimension.constant <= 1) {
+        emit(std::string("call ") + b.runtime);
+        return;
+    }
+    std::string done = new_label("bound");
+    emit("movzwl " + std::to_string(kLastDimension) + "(%rdi), %ecx");
+    emit("incl %ecx");
+    emit("xorl %eax, %eax");
+    emit("cmpl %ecx, %esi");
+    emit("jg " + done);
+    emit(std::string("call ") + b.runtime);
+    label(done);
 }
 
 }  // namespace qxc

@@ -11,6 +11,11 @@ namespace {
 
 const char* cell = "qx_cell(%rip)";
 
+// A literal or a constant: read-only data that nothing overwrites.
+bool is_fixed_text(const Expr& e) {
+    return e.kind == ExprKind::StringLiteral || (e.kind == ExprKind::Name && e.variable && e.variable->is_constant);
+}
+
 bool is_relation(TokenKind op) {
     return op == TokenKind::Equal || op == TokenKind::NotEqual || op == TokenKind::Less ||
            op == TokenKind::Greater || op == TokenKind::LessEqual || op == TokenKind::GreaterEqual;
@@ -82,9 +87,23 @@ int Emitter::x87_need(const Expr& e) const {
     }
 }
 
-// Whether computing e may overwrite a text computed before it: a call can
-// reuse CHR$'s cell, HEX$'s buffer or a temporary, or change a variable.
-bool Emitter::may_overwrite_texts(const Expr& e) const {
+namespace {
+
+// The runtime's ring of temporary strings: a text in one is recycled once
+// this many more have been taken.
+constexpr int kRingTemporaries = 8;
+
+// How many temporaries the joins of e take (a built-in's or FUNCTION's
+// result is counted by may_overwrite_texts itself).
+int joins(const Expr& e) {
+    int count = e.kind == ExprKind::Binary && e.type == Type::String ? 1 : 0;
+    for (const auto& a : e.args) {
+        if (a) count += joins(*a);
+    }
+    return count;
+}
+
+bool calls_out_on_texts(const Expr& e) {
     if (e.kind == ExprKind::Call || e.kind == ExprKind::Member) {
         if (e.procedure) return true;
         if (e.builtin && e.builtin->special != Special::Len && e.builtin->special != Special::Asc &&
@@ -92,20 +111,48 @@ bool Emitter::may_overwrite_texts(const Expr& e) const {
             return true;
     }
     for (const auto& a : e.args) {
-        if (a && may_overwrite_texts(*a)) return true;
+        if (a && calls_out_on_texts(*a)) return true;
     }
     return false;
 }
 
-// The text in %rax/%edx copied to a temporary of its own, when what is
-// computed after it could overwrite it (CHR$(65) + CHR$(66)).
-void Emitter::keep_text_before(const Expr& text_expr, const Expr& later) {
-    bool fixed = text_expr.kind == ExprKind::StringLiteral ||
-                 (text_expr.kind == ExprKind::Name && text_expr.variable && text_expr.variable->is_constant);
-    if (fixed || !may_overwrite_texts(later)) return;
-    emit("movq %rax, %rsi");
-    emit("movl %edx, %edi");
-    emit("call left_text");
+}  // namespace
+
+// Whether computing e may overwrite a text computed before it: a call can
+// reuse CHR$'s cell, HEX$'s buffer or a temporary, or change a variable,
+// and enough joins go round the whole ring of temporaries.
+bool Emitter::may_overwrite_texts(const Expr& e) const {
+    return calls_out_on_texts(e) || joins(e) >= kRingTemporaries;
+}
+
+// Whether computing e calls a FUNCTION, the only thing inside an
+// expression that can assign a variable.
+bool Emitter::calls_procedure(const Expr& e) const {
+    if (e.procedure) return true;
+    for (const auto& a : e.args) {
+        if (a && calls_procedure(*a)) return true;
+    }
+    return false;
+}
+
+// The text in %rax/%edx copied into a string the code owns when what is
+// computed after it could overwrite it: a runtime temporary or cell
+// (CHR$(65) + CHR$(66), or any text beside a FUNCTION, which may use every
+// temporary), or a variable's text beside a FUNCTION that may assign it.
+// No callee reaches the copy; the string serves the next text kept at this
+// nesting level once the caller resets kept_live_. Whether a copy was made.
+bool Emitter::keep_text_before(const Expr& text_expr, const Expr& later) {
+    if (is_fixed_text(text_expr)) return false;
+    bool variable = (text_expr.kind == ExprKind::Name && text_expr.variable &&
+                     text_expr.variable->type == Type::String) ||
+                    text_expr.kind == ExprKind::Element;
+    if (variable ? !calls_procedure(later) : !may_overwrite_texts(later)) return false;
+    if (kept_live_ == kept_slots_.size()) kept_slots_.push_back(owned_string());
+    const std::string& record = kept_slots_[kept_live_++];
+    emit("movq %rax, %rdi");
+    emit("leaq " + record + "(%rip), %rsi");
+    emit("call string_assign");
+    return true;
 }
 
 void Emitter::push_x87() {
@@ -198,6 +245,19 @@ void Emitter::store_text(const Variable& v) {
     emit("movq %rax, %rdi");
     emit("leaq " + address(v) + ", %rsi");
     emit("call string_assign");
+}
+
+// A STRING FUNCTION's result: a fixed text as its view, any other text
+// copied into the FUNCTION's own string first, where no later statement of
+// the FUNCTION (nor a call it makes) can overwrite it.
+void Emitter::store_result_text(const Variable& result, const Expr& value) {
+    if (!is_fixed_text(value)) {
+        if (result_record_.empty()) result_record_ = owned_string();
+        emit("movq %rax, %rdi");
+        emit("leaq " + result_record_ + "(%rip), %rsi");
+        emit("call string_assign");
+    }
+    store_text(result);
 }
 
 void Emitter::eax_to_x87(Type type) {
@@ -382,6 +442,7 @@ RelationJumps Emitter::compare(const Expr& e) {
     const Expr& right = *e.args[1];
     if (left.type == Type::String) {
         // compare_text(right, left) gives the same sign as the numbers' compare.
+        size_t kept = kept_live_;
         text(left);
         keep_text_before(left, right);
         emit("subq $16, %rsp");
@@ -396,6 +457,7 @@ RelationJumps Emitter::compare(const Expr& e) {
         emit("addq $16, %rsp");
         depth_ -= 16;
         emit("call compare_text");
+        kept_live_ = kept;
     } else {
         // compare_numbers(left, right): left loaded first, both in memory.
         emit("subq $32, %rsp");
@@ -477,6 +539,7 @@ void Emitter::text(const Expr& e) {
         case ExprKind::Binary: {
             // a + b: joined by the helper into a runtime temporary.
             needs_concat_ = true;
+            size_t kept = kept_live_;
             text(*e.args[0]);
             keep_text_before(*e.args[0], *e.args[1]);
             emit("subq $16, %rsp");
@@ -491,6 +554,7 @@ void Emitter::text(const Expr& e) {
             emit("addq $16, %rsp");
             depth_ -= 16;
             emit("call qx_concat");
+            kept_live_ = kept;
             return;
         }
         default: break;
@@ -577,6 +641,7 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
         emit(std::string("call ") + b.runtime);
         return;
     }
+    size_t kept = kept_live_;
     int32_t area = 16 * (n + floats);
     emit("subq $" + std::to_string(area) + ", %rsp");
     depth_ += area;
@@ -593,10 +658,7 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
             case ArgKind::TextData:
                 text(a);
                 for (int32_t later = i + 1; later < n; ++later) {
-                    if (may_overwrite_texts(*args[later])) {
-                        keep_text_before(a, *args[later]);
-                        break;
-                    }
+                    if (keep_text_before(a, *args[later])) break;
                 }
                 emit("movq %rax, " + slot);
                 emit("movl %edx, " + std::to_string(base + 16 * i + 8) + "(%rsp)");
@@ -645,14 +707,17 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
                 break;
         }
     }
-    emit(std::string("call ") + b.runtime);
+    if (b.form == BuiltinForm::Function && b.params[0] == ArgKind::Array) call_bound_query(b, *args[1]);
+    else emit(std::string("call ") + b.runtime);
     emit("addq $" + std::to_string(area) + ", %rsp");
     depth_ -= area;
+    kept_live_ = kept;
 }
 
 // A SUB or FUNCTION call: each argument into its 16-byte slot, the first
 // at the lowest address; BYREF arguments as addresses.
 void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& args) {
+    size_t kept = kept_live_;
     int32_t area = 16 * static_cast<int32_t>(args.size());
     if (area) {
         emit("subq $" + std::to_string(area) + ", %rsp");
@@ -669,10 +734,7 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
         } else if (param.type == Type::String) {
             text(a);
             for (size_t later = i + 1; later < args.size(); ++later) {
-                if (may_overwrite_texts(*args[later])) {
-                    keep_text_before(a, *args[later]);
-                    break;
-                }
+                if (keep_text_before(a, *args[later])) break;
             }
             emit("movq %rax, " + slot);
             emit("movl %edx, " + std::to_string(16 * i + 8) + "(%rsp)");
@@ -689,6 +751,7 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
         emit("addq $" + std::to_string(area) + ", %rsp");
         depth_ -= area;
     }
+    kept_live_ = kept;
 }
 
 }  // namespace qxc

@@ -11,6 +11,7 @@ namespace {
 // The runtime's open modes.
 constexpr int kOpenReadOnly = 0;
 constexpr int kOpenCreate = 0xFFFF;
+constexpr int kOpenAppend = 0xFFFE;
 
 }  // namespace
 
@@ -27,26 +28,24 @@ void Emitter::name_stream(const std::string& record, const char* global) {
 
 // INPUT reads a memory image of the whole file, taken once it is open;
 // OUTPUT and APPEND create a missing file and never cut one short; APPEND
-// starts writing at the end.
+// starts writing at the end. The runtime ends the program when a file for
+// writing cannot be opened.
 void Emitter::open_statement(const Stmt& s) {
     std::string record = file_record(*s.args[0]);
-    std::string done = new_label("opened");
     text(*s.args[1]);
     emit("movq %rax, %rdi");
     name_stream(record, "current_stream");
-    bool reads = s.open_for == OpenFor::Input;
-    emit("movl $" + std::to_string(reads ? kOpenReadOnly : kOpenCreate) + ", %esi");
-    emit("call stream_open");
-    if (s.open_for == OpenFor::Output) return;
+    int mode = s.open_for == OpenFor::Input    ? kOpenReadOnly
+               : s.open_for == OpenFor::Append ? kOpenAppend
+                                               : kOpenCreate;
+    emit("movl $" + std::to_string(mode) + ", %esi");
+    emit("call stream_open_checked");
+    if (s.open_for != OpenFor::Input) return;
+    std::string done = new_label("opened");
     emit("testl %eax, %eax");
     emit("js " + done);
-    if (reads) {
-        emit("leaq " + record + ", %rdi");
-        emit("call stream_load");
-    } else {
-        emit("movl " + file_record_field(record, kStringLength) + ", %edi");
-        emit("call stream_seek");
-    }
+    emit("leaq " + record + ", %rdi");
+    emit("call stream_load");
     label(done);
 }
 
@@ -105,9 +104,9 @@ void Emitter::line_input_statement(const Stmt& s) {
 void Emitter::seek_statement(const Stmt& s) {
     std::string record = file_record(*s.args[0]);
     integer(*s.args[1]);
-    emit("movl %eax, %edi");
+    emit("movq %rax, %rdi");
     name_stream(record, "current_stream");
-    emit("call stream_seek");
+    emit("call stream_seek_checked");
 }
 
 // EOF(n) and LOF(n).

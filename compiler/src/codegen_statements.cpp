@@ -96,10 +96,11 @@ void Emitter::assign(const Stmt& s) {
     if (store_direct_integer(target, value)) return;
     // s = s + text appends in place: the string is not copied twice over,
     // so building a text piece by piece costs what the pieces cost. Not
-    // when the piece reads s itself, whose buffer the append may move.
+    // when the piece reads s itself, whose buffer the append may move, nor
+    // when it calls a FUNCTION, which may assign s after s was read.
     if (target.type == Type::String && target.storage != Storage::Result && value.kind == ExprKind::Binary &&
         value.args[0]->kind == ExprKind::Name && value.args[0]->variable == &target &&
-        !mentions(*value.args[1], target)) {
+        !mentions(*value.args[1], target) && !calls_procedure(*value.args[1])) {
         text(*value.args[1]);
         // Appends go to the cursor; a loaded or streamed string may have
         // left it short of the end.
@@ -112,6 +113,7 @@ void Emitter::assign(const Stmt& s) {
     }
     if (target.type == Type::String) {
         text(value);
+        if (target.storage == Storage::Result) return store_result_text(target, value);
         store_text(target);
     } else if (is_integer(target.type) && is_integer_exact(value)) {
         integer_exact(value);
@@ -276,8 +278,8 @@ void Emitter::accumulate_held(const Stmt& s) {
     emit("fstp %st(1)");
 }
 
-// Integer index, default step: the index and a hidden down-counter of
-// limit - start, both in memory; each pass adds 1 to one and takes 1 from
+// Integer index, default step: the index and a hidden 64-bit down-counter
+// of limit - start, both in memory; each pass adds 1 to one and takes 1 from
 // the other. The limit is not looked at again.
 void Emitter::for_counted(const Stmt& s) {
     const Variable& index = *s.index;
@@ -288,21 +290,17 @@ void Emitter::for_counted(const Stmt& s) {
     std::string counter_at = std::to_string(counter) + "(%rbp)";
 
     number(*s.args[0]);
-    push_x87();
-    integer(*s.args[1]);
-    emit("movq %rax, " + counter_at);  // the limit, for a moment
-    pop_x87();
     store_number(index);
+    integer(*s.args[1]);
     // The start as stored, widened; no pass when the limit is below it.
-    // The counter counts passes left beyond this one, so it runs out by a
-    // borrow and a range of any width gets every pass.
+    // The counter counts passes left beyond this one in 64 bits, so it
+    // runs out by a borrow and any limit of the 64-bit range gets every pass.
     emit(std::string(widening_load64(index.type)) + " " + address(index) +
          (index.type == Type::Dword ? ", %ecx" : ", %rcx"));
-    emit("movq " + counter_at + ", %rax");
     emit("cmpq %rcx, %rax");
     emit("jl " + end);
     emit("subq %rcx, %rax");
-    emit("movl %eax, " + counter_at);
+    emit("movq %rax, " + counter_at);
     const Stmt* held = held_accumulation(s);
     if (held) emit("fldt " + address(*held->args[0]->variable));
     label(body);
@@ -313,7 +311,7 @@ void Emitter::for_counted(const Stmt& s) {
     }
     IntegerWidth w = width_of(index.type);
     emit(std::string("add") + w.suffix + " $1, " + address(index));
-    emit("subl $1, " + counter_at);
+    emit("subq $1, " + counter_at);
     emit("jnc " + body);
     if (held) emit("fstpt " + address(*held->args[0]->variable));
     label(end);
@@ -337,13 +335,11 @@ void Emitter::for_stepped(const Stmt& s) {
     const std::string &body = r.body, &test = r.test, &end = r.end, &limit_at = r.limit_at, &step_at = r.step_at;
 
     number(*s.args[0]);
-    push_x87();
+    store_number(index);
     integer(*s.args[1]);
     emit("movl %eax, " + limit_at);
     integer(*s.args[2]);
     emit("movl %eax, " + step_at);
-    pop_x87();
-    store_number(index);
     emit("jmp " + test);
     label(body);
     block(s.body);
@@ -430,7 +426,10 @@ void Emitter::for_float(const Stmt& s) {
         }
     };
 
+    // The start is stored before the limit and the step are computed; its
+    // unrounded value waits for the first test.
     number(*s.args[0]);
+    store_keep();
     push_x87();
     number(*s.args[1]);
     emit("fstpt " + limit_at);
@@ -438,7 +437,6 @@ void Emitter::for_float(const Stmt& s) {
     else emit("fld1");
     emit("fstpt " + step_at);
     pop_x87();
-    store_keep();
     emit("jmp " + test);
     label(body);
     block(s.body);

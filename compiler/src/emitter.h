@@ -53,7 +53,9 @@ private:
     void procedure(const Procedure& proc);
     // A function's code is written straight into code_ from start on; its
     // entry (which needs the frame size) goes in front of it once known.
-    void finish_function(size_t start, const std::string& symbol, uint32_t frame, bool global);
+    void finish_function(size_t start, const std::string& symbol, uint32_t frame, bool global,
+                         const std::string& prologue);
+    void store_result_text(const Variable& result, const Expr& value);  // the view in %rax/%edx
     int32_t frame_slot(uint32_t bytes);
     std::string data_section();
     std::string helpers_text();
@@ -169,6 +171,7 @@ private:
 
     // ---- Arrays (codegen_arrays.cpp) ----
     void shape_arrays(const Stmt& s);       // the arrays of a DIM or REDIM
+    void call_bound_query(const Builtin& b, const Expr& dimension);  // LBOUND, UBOUND: descriptor in %rdi, n in %esi
     void element_address(const Expr& e);    // an element's address into %rax
     int push_subscripts(const std::vector<ExprPtr>& args, int slots);
     void load_element(const Expr& e);       // a numeric element onto the x87
@@ -184,7 +187,14 @@ private:
     static constexpr int kCallsOut = 1000;
     int x87_need(const Expr& e) const;
     bool may_overwrite_texts(const Expr& e) const;
-    void keep_text_before(const Expr& text_expr, const Expr& later);
+    bool calls_procedure(const Expr& e) const;
+    bool keep_text_before(const Expr& text_expr, const Expr& later);
+
+    // ---- The strings the code owns (codegen_owned_strings.cpp) ----
+    std::string owned_string();  // a new one for the current procedure: its symbol
+    // The code at the return label; gives the code for the procedure's entry.
+    std::string owned_strings_return(const Procedure& proc);
+    std::string owned_strings_data() const;
 
     const Program& program_;
     const SourceFile& source_;
@@ -202,6 +212,12 @@ private:
     std::map<std::string, std::string> strings_;  // text -> label
     std::vector<std::pair<std::string, long double>> floats_;
     std::map<const Variable*, int32_t> string_copies_;  // BYVAL STRING parameter -> its frame copy
+    std::vector<std::string> owned_strings_;  // the current procedure's: kept texts, a STRING result
+    std::vector<std::string> kept_slots_;     // the ones that hold kept texts, one per nesting level
+    size_t kept_live_ = 0;                    // of those, the ones holding a text still waiting
+    std::string result_record_;               // a STRING FUNCTION's own copy of its result, once needed
+    uint32_t owned_count_ = 0;                // owned strings of the whole program
+    std::vector<std::string> depth_counters_;  // one per procedure that owns strings
     std::map<const Stmt*, std::string> loop_ends_;
     bool needs_concat_ = false;
     bool needs_power_ = false;

@@ -13,6 +13,7 @@ constexpr uint32_t kMessageWidth = 19;
 constexpr const char* kMessages[] = {
     "Library not found  ", "Function not found ", "Insufficient memory",
     "Array index error  ", "Resource not found ", "Variant type error ",
+    "Stack overflow     ", "File position error", "File open error    ",
 };
 constexpr int kMessageCount = sizeof(kMessages) / sizeof(kMessages[0]);
 

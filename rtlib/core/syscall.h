@@ -114,6 +114,10 @@ constexpr int kSetStatusFlags = 4;
 constexpr long kAccessModeMask = 3;
 constexpr long kWriteOnlyAccess = 1;
 constexpr long kNonBlocking = 04000;
+// lseek's whence: from the start, from the present offset, from the end.
+constexpr int kSeekSet = 0;
+constexpr int kSeekCurrent = 1;
+constexpr int kSeekEnd = 2;
 inline long lseek(int fd, long offset, int whence) { return syscall3(kLseek, fd, offset, whence); }
 inline long ioctl(int fd, unsigned long request, long arg) {
     return syscall3(kIoctl, fd, static_cast<long>(request), arg);

@@ -1,4 +1,5 @@
 // From the kernel's initial stack to the program's main body and back out.
+#include "core/stack_overflow.h"
 #include "rtlib/core.h"
 
 // Bounds of the constructor tables, placed by the static linker.
@@ -29,6 +30,7 @@ extern "C" [[noreturn]] void start_program(long* initial_stack) {
     char** argv = reinterpret_cast<char**>(initial_stack + 1);
     char** envp = argv + argc + 1;
     runtime_init(argc, argv, envp);
+    rt::core::catch_stack_overflow();
     run_constructors(argc, argv, envp);
     exit_process(program_main());
 }

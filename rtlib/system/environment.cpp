@@ -2,6 +2,7 @@
 // pointers only: the kernel's environment area is never written. The first
 // variable that has to be added moves the vector into a copy owned by the
 // runtime, which grows as further entries are added.
+#include "core/block_heap.h"
 #include "rtlib/command_line.h"
 #include "rtlib/core.h"
 #include "rtlib/text.h"
@@ -24,15 +25,31 @@ int32_t name_length(const char* entry) {
 
 bool is_separator(char c) { return c == ' ' || c == '='; }
 
+// An entry the runtime made sits behind a header holding the size of its
+// heap run, so that it can be given back when it is replaced.
+constexpr uint32_t kHeader = 8;
+
 // NAME=value from the caller's text: the separator becomes "=", and a text
-// without one gets "=" and the empty value behind it. Never freed.
+// without one gets "=" and the empty value behind it.
 char* make_entry(const char* text, int32_t length, int32_t separator) {
-    char* entry = heap_alloc(static_cast<uint32_t>(length) + 2).address;
+    HeapRun run = heap_alloc(static_cast<uint32_t>(length) + 2 + kHeader);
+    copy_bytes(&run.allotted, run.address, sizeof run.allotted);
+    char* entry = run.address + kHeader;
     copy_bytes(text, entry, static_cast<uint32_t>(length));
     entry[separator] = '=';
     int32_t end = separator == length ? length + 1 : length;
     entry[end] = '\0';
     return entry;
+}
+
+// Gives back an entry that make_entry made; the kernel's own entries lie
+// outside the heap and stay.
+void free_entry(char* entry) {
+    rt::heap::HeapLayout heap = rt::heap::layout();
+    if (heap.blocks == nullptr || entry < heap.blocks + kHeader || entry >= heap.end) return;
+    uint32_t allotted = 0;
+    copy_bytes(entry - kHeader, &allotted, sizeof allotted);
+    heap_free(entry - kHeader, allotted);
 }
 
 void append_slot(char* entry) {
@@ -86,6 +103,7 @@ void env_set(StrView text) {
     char** slot = find_slot(StrView{text.data, separator});
     char* entry = make_entry(text.data, length, separator);
     if (slot != nullptr && *slot != nullptr) {
+        free_entry(*slot);
         *slot = entry;
     } else {
         append_entry(entry);

@@ -1,4 +1,5 @@
-// file_load: a whole named file read into a string with one read call.
+// file_load: a whole named file read into a string with one read call
+// (several for a file whose size is given as 0).
 #include "core/syscall.h"
 #include "rtlib/core.h"
 #include "rtlib/file_io.h"
@@ -8,8 +9,11 @@
 namespace {
 
 // Prepares s for size bytes and reads them with one call; a short read is
-// taken as it is. Returns the bytes read or a negative error.
+// taken as it is. A size of 0 is no promise (the kernel's /proc and /sys
+// files have content yet report 0): such a file is read until its end.
+// Returns the bytes read or a negative error.
 long read_content(DynString* s, int fd, int64_t size) {
+    if (size == 0) return rt::streams::read_until_end(s, fd);
     // A size the record cannot describe can never be held by the heap
     // either; it ends the program the way any allocation the heap refuses
     // does, before any arithmetic on it could wrap.

@@ -4,10 +4,13 @@
 // failure at any step leaves the old file untouched. The new file has no
 // name while it is written, so a save killed part-way leaves nothing
 // behind; only where the file system cannot do that is it a named work file.
+// A work file has a name for the moment between naming and renaming; one
+// that a kill left there is removed by a later save into its directory.
 #include "core/syscall.h"
 #include "rtlib/core.h"
 #include "rtlib/file_io.h"
 #include "system/file_size_signal.h"
+#include "system/save_leftovers.h"
 #include "system/stream_kernel.h"
 #include "system/unnamed_file.h"
 
@@ -15,7 +18,7 @@ namespace {
 
 // Longest path the kernel accepts, plus room for the new file's name.
 constexpr uint32_t kPathMax = 4096;
-constexpr char kTempPrefix[] = ".qbx-save-";
+constexpr auto& kTempPrefix = rt::streams::kSavePrefix;
 constexpr uint32_t kTempNameMax = sizeof kTempPrefix + 16;
 
 constinit char dir_path[kPathMax + 2]{};
@@ -101,6 +104,7 @@ long save_named(const DynString* s) {
 
 int32_t file_save(DynString* s, const char* path) {
     if (!make_paths(path)) return rt::streams::kNameTooLong;
+    rt::streams::remove_save_leftovers(dir_path);
     rt::streams::FileSizeSignalIgnored past_the_limit_fails;
     long result = save_unnamed(s);
     if (result == rt::streams::kNoUnnamedFiles) result = save_named(s);

@@ -40,6 +40,12 @@ int64_t file_size(int fd);
 // when fstat fails.
 void take_file_size(DynString* s);
 
+// Reads fd from its offset until a read brings nothing, into s emptied and
+// grown as needed. Returns the bytes read (those before a failing read) or
+// the negative error of a first read that fails; more than kLargestLoad
+// bytes end the program with "Insufficient memory".
+long read_until_end(DynString* s, int fd);
+
 // Largest byte count a string record can describe with room for its NUL
 // and its allocation margin; bigger files can never be loaded.
 constexpr int64_t kLargestLoad = 0x7FFFFF00;

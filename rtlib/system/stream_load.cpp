@@ -12,8 +12,15 @@ char* stream_load(DynString* obj) {
     // The file size from the last refresh; string_alloc empties the record.
     int32_t size = obj->length;
     if (size > rt::streams::kLargestLoad) runtime_error(RT_INSUFFICIENT_MEMORY, nullptr);
-    string_alloc(obj, size);
-    long bytes_read = size > 0 ? rt::sys::read(obj->handle, obj->data, size) : 0;
+    // A size of 0 is no promise: the kernel's own files report it and have
+    // content all the same.
+    long bytes_read;
+    if (size == 0) {
+        bytes_read = rt::streams::read_until_end(obj, obj->handle);
+    } else {
+        string_alloc(obj, size);
+        bytes_read = rt::sys::read(obj->handle, obj->data, size);
+    }
     // A failed read leaves the record as string_alloc made it: empty.
     if (bytes_read >= 0) rt::streams::set_loaded_extent(obj, static_cast<int32_t>(bytes_read));
     return obj->data;

@@ -10,8 +10,15 @@ namespace {
 int open_flags(int32_t mode) {
     if (mode == OPEN_READ_ONLY) return rt::streams::kReadOnly;
     if (mode == OPEN_WRITE_ONLY) return rt::streams::kWriteOnly;
-    if (mode == OPEN_CREATE) return rt::streams::kReadWrite | rt::streams::kCreate;
+    if (mode == OPEN_CREATE || mode == OPEN_APPEND) return rt::streams::kReadWrite | rt::streams::kCreate;
     return rt::streams::kReadWrite;
+}
+
+// The descriptor of the stream the record held is given back, so that
+// re-opening a number never leaks one.
+void close_replaced(DynString* s) {
+    if (s->handle > 0) rt::sys::close(s->handle);
+    s->handle = 0;
 }
 
 // A file object has no buffer. The one the record had is given back whole
@@ -36,11 +43,22 @@ int32_t stream_open(const char* path, int32_t mode) {
     // only a regular file; a write-only one may also feed a pipe or device.
     rt::streams::FileKinds kinds = mode == OPEN_WRITE_ONLY ? rt::streams::FileKinds::kAny
                                                            : rt::streams::FileKinds::kRegularOnly;
+    close_replaced(s);
     long fd = rt::streams::open_without_blocking(path, open_flags(mode), kinds);
     drop_buffer(s);
     s->handle = fd >= 0 ? static_cast<int32_t>(fd) : 0;
     if (s->handle != 0) rt::streams::take_file_size(s);
     s->mode = mode;
     s->cursor = 0;
+    if (s->handle != 0 && mode == OPEN_APPEND) {
+        long end = rt::sys::lseek(s->handle, 0, rt::sys::kSeekEnd);
+        if (end > 0) s->cursor = end > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int32_t>(end);
+    }
     return static_cast<int32_t>(fd);
+}
+
+int32_t stream_open_checked(const char* path, int32_t mode) {
+    int32_t fd = stream_open(path, mode);
+    if (fd < 0 && mode != OPEN_READ_ONLY && current_stream != nullptr) runtime_error(RT_FILE_OPEN, path);
+    return fd;
 }

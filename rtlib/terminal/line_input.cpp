@@ -1,10 +1,13 @@
-// INPUT's line read. The terminal's line discipline does the editing and
-// the echo; the runtime takes one read and drops its last byte.
+// INPUT's line read. At a terminal the line discipline does the editing and
+// the echo; the runtime takes one read and drops its last byte. From a file
+// or pipe, where one read may bring several lines or part of one, it takes
+// exactly one line.
 #include "rtlib/core.h"
 #include "rtlib/input.h"
 #include "rtlib/terminal.h"
 
 #include "core/syscall.h"
+#include "terminal/standard_input.h"
 
 namespace {
 
@@ -13,6 +16,12 @@ constexpr int32_t kLineLimit = 128;
 }  // namespace
 
 void line_input(DynString* buffer) {
+    // A file that can seek is no terminal: one probe decides both.
+    bool seekable = rt::term::can_seek(stdin_handle);
+    if (seekable || !rt::sys::is_terminal(stdin_handle)) {
+        rt::term::read_line(stdin_handle, buffer, seekable);
+        return;
+    }
     // Switching to the saved settings, whatever the mode was, also throws
     // away anything typed before the INPUT began.
     int32_t found = TtyMode;

@@ -34,6 +34,11 @@ typedef struct ArrayDesc {
 // cannot supply the storage.
 RTLIB_API void array_dim(ArrayDesc* desc, int32_t mode);
 
+// Before DIM runs again on a STRING array: gives every element's buffer
+// back to the heap (also those of elements a smaller REDIM hides) and
+// empties the elements. The array keeps its storage and shape.
+RTLIB_API void array_free_strings(ArrayDesc* desc);
+
 // The address of the element with the given subscripts (one per dimension,
 // dimension 1 first). Checks nothing.
 RTLIB_API void* array_element(const ArrayDesc* desc, const int32_t* subscripts);

@@ -55,7 +55,10 @@ enum RtError {
     RT_INSUFFICIENT_MEMORY = 2,
     RT_ARRAY_INDEX = 3,
     RT_RESOURCE_NOT_FOUND = 4,
-    RT_VARIANT_TYPE = 5
+    RT_VARIANT_TYPE = 5,
+    RT_STACK_OVERFLOW = 6,  // nested calls beyond the stack's limit
+    RT_FILE_POSITION = 7,   // SEEK to a position the file refuses
+    RT_FILE_OPEN = 8        // OPEN for writing that fails; the path as detail
 };
 
 #endif

@@ -52,10 +52,10 @@ TEST_P(LoopForms, PassHasItsInstructionsInOrder) {
 }
 
 const Form kForms[] = {
-    // A down-counter beside the index, both changed in memory; no limit.
+    // A 64-bit down-counter beside the index, both changed in memory; no limit.
     {"integer_default_step",
      "DIM i AS INTEGER\nFOR i = 1 TO 100000000: NEXT\n",
-     {"addl $1, qx_var.i(%rip)", "subl $1, SLOT", "jnc .Lfor1_body"}},
+     {"addl $1, qx_var.i(%rip)", "subq $1, SLOT", "jnc .Lfor1_body"}},
     // The step and the limit loaded from the loop record, the limit
     // compared with the index in memory.
     {"integer_explicit_step",

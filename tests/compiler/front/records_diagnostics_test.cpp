@@ -104,4 +104,34 @@ const Case kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Language, RecordDiagnostics, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// A TYPE of `fields` fields of STRING * 32767, then the given lines.
+std::string big_type(int fields, const std::string& rest) {
+    std::string source = "TYPE Big\n";
+    for (int i = 0; i < fields; ++i) source += "    f" + std::to_string(i) + " AS STRING * 32767\n";
+    return source + "END TYPE\n" + rest;
+}
+
+// Sizes are added in 64 bits: a TYPE past 4 GiB does not wrap round to a
+// small size, and static data past what the code can reach is refused.
+TEST(RecordSizes, PastTheLimitAreRefusedAtTheirPlace) {
+    qxc::CompileResult r = qxc::compile_source("t.bas", big_type(131077, "DIM b AS Big\nPRINT SIZEOF(b)\n"));
+    ASSERT_FALSE(r.ok);
+    EXPECT_EQ(r.error_count, 1u) << r.diagnostics.substr(0, 400);
+    EXPECT_NE(r.diagnostics.find("t.bas:1:6: error: the TYPE Big takes 4295000059 bytes, more than the 1073741824"),
+              std::string::npos)
+        << r.diagnostics.substr(0, 400);
+
+    std::string many = "DIM a1 AS Big";
+    for (int i = 2; i <= 40; ++i) many += ", a" + std::to_string(i) + " AS Big";
+    r = qxc::compile_source("t.bas", big_type(1000, many + "\n"));
+    ASSERT_FALSE(r.ok);
+    EXPECT_EQ(r.error_count, 1u) << r.diagnostics.substr(0, 400);
+    EXPECT_NE(r.diagnostics.find("error: with 'a33' the program's variables take more than the 1073741824 bytes"),
+              std::string::npos)
+        << r.diagnostics.substr(0, 400);
+
+    r = qxc::compile_source("t.bas", big_type(32768, "DIM b AS Big\nb.f32767 = \"end\"\nPRINT SIZEOF(b); b.f32767\n"));
+    EXPECT_TRUE(r.ok) << r.diagnostics.substr(0, 400);
+}
+
 }  // namespace

@@ -26,11 +26,11 @@ const Case kCases[] = {
      "INPUT \"Name? \"; s\n"
      "PRINT \"[\"; s; \"]\"\n",
      "Ann\n", "Name? [Ann]\r\n"},
-    {"input_drops_the_last_byte_read",
+    {"input_from_a_pipe_keeps_a_last_line_without_its_line_end_whole",
      "DIM s AS STRING\n"
      "INPUT s\n"
      "PRINT \"[\"; s; \"]\"\n",
-     "xyz", "[xy]\r\n"},
+     "xyz", "[xyz]\r\n"},
     {"input_into_numbers_converts_and_rounds",
      "DIM n AS INTEGER\n"
      "INPUT n\n"

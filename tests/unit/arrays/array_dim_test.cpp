@@ -150,6 +150,30 @@ TEST(ArrayDim, SecondDimClearsEveryElementOfKeptStorage) {
     for (int32_t i = 0; i <= 199; ++i) ASSERT_EQ(at(a, {i}), 0) << i;
 }
 
+// A STRING array's elements are string records: a DIM that runs again
+// must give their buffers back first, those a smaller REDIM hides included.
+TEST(ArrayDim, FreeingTheStringsOfARedimensionedArrayKeepsTheHeapFromFilling) {
+    auto result = rt_test::run_in_child([] {
+        const std::string text(300, 's');  // two heap blocks per element
+        ArrayDesc a{};
+        // 2,000 rounds of 20 elements would need 80,000 blocks if kept.
+        for (int round = 0; round < 2000; ++round) {
+            array_free_strings(&a);
+            dimension(a, {{0, 19}}, sizeof(DynString), 0);
+            for (int32_t i = 0; i <= 19; ++i) {
+                const int32_t subscript[1] = {i};
+                auto* element = static_cast<DynString*>(array_element(&a, subscript));
+                if (element->block != nullptr || element->length != 0) return 1;
+                string_assign(text.data(), element, static_cast<int32_t>(text.size()));
+            }
+            dimension(a, {{0, 4}}, sizeof(DynString), 1);  // hides 15 elements
+        }
+        return 0;
+    });
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, "");
+}
+
 struct RefusedShape {
     const char* name;
     Bounds bounds;

@@ -40,6 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{3, nullptr, "Array index error  \r\n", 4},
                       ErrorCase{4, nullptr, "Resource not found \r\n", 5},
                       ErrorCase{5, nullptr, "Variant type error \r\n", 6},
+                      ErrorCase{6, nullptr, "Stack overflow     \r\n", 7},
+                      ErrorCase{7, nullptr, "File position error\r\n", 8},
+                      ErrorCase{8, "out/log.txt", "File open error    out/log.txt\r\n", 9},
+                      ErrorCase{9, nullptr, "Resource not found \r\n", 5},
                       ErrorCase{4, kLongDetail.c_str(), "Resource not found " + kLongDetail + "\r\n",
                                 5}));
 

@@ -156,6 +156,22 @@ TEST(EnvSet, ReplacingAKernelEntryExchangesOnlyItsPointer) {
     EXPECT_EQ(out, "carol|USER=alice|same");
 }
 
+TEST(EnvSet, ReplacingAVariableGivesBackTheTextItReplaces) {
+    // Each text takes a heap block of its own: kept, they would fill the
+    // heap's 32768 blocks long before the last one.
+    constexpr int kTimes = 40000;
+    std::string out = in_child([](EnvironmentVector& env) {
+        for (int i = 0; i < kTimes; ++i) {
+            std::string text = "COUNTER=" + std::to_string(i);
+            env_set(view(text));
+            std::string user = "USER=u" + std::to_string(i);
+            env_set(view(user));  // first a kernel entry, then one of the runtime's
+        }
+        return lookup("COUNTER") + "|" + lookup("USER") + "|" + env.text(1);
+    });
+    EXPECT_EQ(out, std::to_string(kTimes - 1) + "|u" + std::to_string(kTimes - 1) + "|USER=alice");
+}
+
 TEST(EnvSet, ManyAdditionsKeepEveryEntry) {
     constexpr int kAdded = 300;  // far past the 32 slots of the copy's first block
     std::string out = in_child([](EnvironmentVector&) {

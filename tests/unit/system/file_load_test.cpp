@@ -75,6 +75,32 @@ TEST_F(FileLoad, MissingOrEmptyFileGivesAnEmptyStringAndCreatesNothing) {
     EXPECT_FALSE(exists("missing"));
 }
 
+// The kernel's own files report a size of 0 and have content all the same.
+TEST_F(FileLoad, AFileOfSizeZeroIsReadUntilItsEnd) {
+    DynString s = prepared_string();
+    file_load(&s, "/proc/sys/kernel/ostype");
+    EXPECT_EQ(text_of(s), "Linux\n");
+    EXPECT_EQ(s.capacity, 6);
+    // Longer than one read brings: the whole of it, in order.
+    file_load(&s, "/proc/self/smaps");
+    std::string smaps = text_of(s);
+    EXPECT_GT(smaps.size(), 20000u);
+    EXPECT_EQ(smaps.back(), '\n');
+    EXPECT_EQ(s.capacity, static_cast<int32_t>(smaps.size()));
+    EXPECT_NE(smaps.find("[stack]"), std::string::npos);
+    string_release(&s);
+
+    DynString f{};
+    current_stream = &f;
+    ASSERT_GE(stream_open("/proc/sys/kernel/ostype", OPEN_READ_ONLY), 0);
+    stream_load(&f);
+    EXPECT_EQ(text_of(f), "Linux\n");
+    EXPECT_EQ(f.capacity, 6);
+    close(f.handle);
+    string_release(&f);
+    current_stream = nullptr;
+}
+
 TEST_F(FileLoad, AStringWithoutABufferGetsOneEvenForAMissingFile) {
     DynString s{};
     file_load(&s, path("missing").c_str());

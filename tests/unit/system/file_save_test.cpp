@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -92,6 +93,30 @@ TEST_F(FileSave, ARelativeNameIsSavedInTheWorkingDirectory) {
 // The file-size limit stops the write part-way: the first write stores what
 // fits, the next one fails with EFBIG (the signal it would raise is
 // ignored). The old file must come through untouched.
+// A save killed between naming its work file and the rename leaves the
+// work file; the next save into the directory removes it once its process
+// is gone, and touches nothing else.
+TEST_F(FileSave, RemovesWorkFilesLeftByProcessesThatNoLongerExist) {
+    pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    char dead[32], living[32];
+    snprintf(dead, sizeof dead, ".qbx-save-%08x", static_cast<unsigned>(gone));
+    snprintf(living, sizeof living, ".qbx-save-%08x", static_cast<unsigned>(getppid()));
+    const std::vector<std::string> kept = {living, ".qbx-save-7fffffff~", ".qbx-save-zz", "notes.txt"};
+    write_file(dead, "left");
+    write_file(".qbx-save-7ffffffe", "left");  // beyond any process id
+    for (const std::string& name : kept) write_file(name, "kept");
+    DynString s = string_of("saved");
+    EXPECT_EQ(file_save(&s, path("out.txt").c_str()), 5);
+    std::vector<std::string> expected = kept;
+    expected.push_back("out.txt");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names(), expected);
+    string_release(&s);
+}
+
 TEST_F(FileSave, AWriteThatFailsPartWayLeavesTheOldFile) {
     const std::string old_content = "the old file, which must survive";
     write_file("out", old_content);

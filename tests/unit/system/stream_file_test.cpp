@@ -2,6 +2,7 @@
 // seek, length refresh, write line and load; and records never opened,
 // which must leave standard input alone.
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <string>
@@ -156,6 +157,130 @@ TEST_F(FileObject, SeekMovesCursorAndFileOffsetTogether) {
     // lseek refuses a negative offset; the cursor has moved all the same.
     EXPECT_EQ(stream_seek(-4), -22);
     EXPECT_EQ(f.cursor, -4);
+}
+
+TEST_F(FileObject, OpeningTheRecordAgainClosesTheDescriptorItHeld) {
+    auto open_descriptors = [] {
+        auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+        return std::distance(std::filesystem::begin(entries), std::filesystem::end(entries));
+    };
+    write_file("f", "abc");
+    ASSERT_GE(open_file("f", OPEN_READ_ONLY), 0);
+    auto held = open_descriptors();
+    for (int32_t mode : {OPEN_READ_ONLY, OPEN_CREATE, OPEN_APPEND, OPEN_WRITE_ONLY}) {
+        stream_load(&f);  // a loaded record keeps its descriptor open too
+        ASSERT_GE(stream_open(path("f").c_str(), mode), 0);
+    }
+    EXPECT_EQ(open_descriptors(), held);
+    // A failed open closes the old one as well and leaves the record unopened.
+    int32_t last = f.handle;
+    EXPECT_LT(stream_open(path("missing").c_str(), OPEN_READ_ONLY), 0);
+    EXPECT_EQ(fcntl(last, F_GETFD), -1);
+    EXPECT_EQ(f.handle, 0);
+}
+
+TEST_F(FileObject, ReopeningNeverRunsOutOfDescriptors) {
+    std::string name = path("f");
+    auto result = rt_test::run_in_child([&] {
+        rlimit few{16, 16};
+        if (setrlimit(RLIMIT_NOFILE, &few) != 0) return 1;
+        DynString record{};
+        current_stream = &record;
+        for (int i = 0; i < 100; ++i) {
+            if (stream_open(name.c_str(), OPEN_CREATE) < 0) return 2;
+            stream_seek(i);
+            if (stream_transfer(&record, const_cast<char*>("x"), 1, 1) != 1) return 3;
+        }
+        return 0;
+    });
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(read_file("f"), std::string(100, 'x'));
+}
+
+TEST_F(FileObject, AppendStartsAtTheEnd) {
+    write_file("f", "0123");
+    ASSERT_GE(open_file("f", OPEN_APPEND), 0);
+    EXPECT_EQ(f.cursor, 4);
+    EXPECT_EQ(write("ab"), 2);
+    EXPECT_EQ(read_file("f"), "0123ab");
+    std::filesystem::remove(path("new"));
+    ASSERT_GE(open_file("new", OPEN_APPEND), 0);  // created when missing
+    EXPECT_EQ(f.cursor, 0);
+}
+
+TEST_F(FileObject, CheckedOpenEndsTheProgramOnlyWhenAWriteWouldBeLost) {
+    f = prepared_string();
+    current_stream = &f;
+    EXPECT_EQ(stream_open_checked(path("missing").c_str(), OPEN_READ_ONLY), -2);
+    EXPECT_GE(stream_open_checked(path("made").c_str(), OPEN_CREATE), 0);
+    for (int32_t mode : {OPEN_CREATE, OPEN_APPEND, OPEN_WRITE_ONLY}) {
+        SCOPED_TRACE(mode);
+        std::string bad = path("no-such-dir/log.txt");
+        auto result = rt_test::run_in_child([&] {
+            DynString record{};
+            current_stream = &record;
+            stream_open_checked(bad.c_str(), mode);
+            return 0;
+        });
+        EXPECT_EQ(result.exit_status, 9);
+        EXPECT_EQ(result.output, "File open error    " + bad + "\r\n");
+    }
+}
+
+TEST_F(FileObject, SeekTakesPositionsBeyond32Bits) {
+    write_file("f", "start");
+    ASSERT_GE(open_file("f", OPEN_READ_WRITE), 0);
+    const int64_t far = (int64_t{1} << 32) + 2;  // 2 modulo 2^32
+    EXPECT_EQ(stream_seek64(far), far);
+    EXPECT_EQ(f.cursor, INT32_MAX);  // the cursor holds at its largest count
+    EXPECT_EQ(write("X"), 1);
+    EXPECT_EQ(lseek(f.handle, 0, SEEK_CUR), far + 1);
+    close(f.handle);
+    f.handle = 0;
+    std::ifstream in(path("f"), std::ios::binary);
+    char head[5];
+    in.read(head, 5);
+    EXPECT_EQ(std::string(head, 5), "start");  // nothing written over the start
+    in.seekg(far);
+    EXPECT_EQ(in.get(), 'X');
+    std::filesystem::remove(path("f"));  // sparse, but 4 GiB long
+}
+
+TEST_F(FileObject, CheckedSeekEndsTheProgramOnARefusedPosition) {
+    write_file("f", "0123456789");
+    std::string name = path("f");
+    struct Case {
+        int32_t mode;
+        bool load;
+        int64_t position;
+        int status;
+    };
+    const Case cases[] = {
+        {OPEN_CREATE, false, 5, 0},
+        {OPEN_CREATE, false, int64_t{1} << 40, 0},  // a position the file can have
+        {OPEN_CREATE, false, -1, 8},
+        {OPEN_CREATE, false, INT64_MIN, 8},  // what a float too big for 64 bits becomes
+        {OPEN_READ_ONLY, true, 100, 0},      // a loaded file: past its end is its end
+        {OPEN_READ_ONLY, true, -3, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        auto result = rt_test::run_in_child([&] {
+            DynString record{};
+            current_stream = &record;
+            if (stream_open(name.c_str(), c.mode) < 0) return 1;
+            if (c.load) stream_load(&record);
+            stream_seek_checked(c.position);
+            return 0;
+        });
+        EXPECT_EQ(result.exit_status, c.status);
+        EXPECT_EQ(result.output, c.status == 0 ? "" : "File position error\r\n");
+    }
+    // A number never opened is left alone.
+    DynString never{};
+    current_stream = &never;
+    stream_seek_checked(-1);
+    EXPECT_EQ(never.cursor, 0);
 }
 
 TEST_F(FileObject, SyncLengthTakesTheFilesPresentSize) {

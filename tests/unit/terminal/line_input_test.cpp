@@ -1,5 +1,6 @@
-// INPUT's line read: one read of at most 128 bytes, the last byte dropped,
-// the rest of a longer line discarded on a terminal.
+// INPUT's line read: from a file or pipe exactly one line, nothing beyond
+// it taken; on a terminal one read of at most 128 bytes, the last byte
+// dropped, the rest of a longer line discarded.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <unistd.h>
@@ -38,19 +39,37 @@ void PrintTo(const LineCase& c, std::ostream* out) { *out << testing::PrintToStr
 
 class LineInputFromPipe : public testing::TestWithParam<LineCase> {};
 
-TEST_P(LineInputFromPipe, TakesOneReadWithoutItsLastByte) {
-    const LineCase& c = GetParam();
-    auto result = rt_test::run_with_input(c.input, [] {
-        line_input(&scratch_string);
-        std::string line(scratch_string.data, static_cast<size_t>(scratch_string.length));
-        bool consistent = scratch_string.cursor == scratch_string.length &&
-                          scratch_string.data[scratch_string.length] == '\0' && TtyMode == 7;
-        StrView field = text_field(1, comma_text, StrView{scratch_string.data, scratch_string.length});
-        put(1, line + '|' + std::string(field.data, static_cast<size_t>(field.length)));
-        return consistent ? 0 : 1;
+// Standard input as a pipe, or as a regular file holding the input.
+enum class Source { kPipe, kFile };
+
+rt_test::ChildResult run_with(Source source, const std::string& input, const std::function<int()>& body) {
+    if (source == Source::kPipe) return rt_test::run_with_input(input, body);
+    return rt_test::run_in_child([&] {
+        FILE* file = tmpfile();
+        fwrite(input.data(), 1, input.size(), file);
+        fflush(file);
+        lseek(fileno(file), 0, SEEK_SET);
+        dup2(fileno(file), 0);
+        return body();
     });
-    EXPECT_EQ(result.exit_status, 0);
-    EXPECT_EQ(result.output, c.line + '|' + c.variable);
+}
+
+TEST_P(LineInputFromPipe, TakesExactlyOneLineWithoutItsLineEnd) {
+    const LineCase& c = GetParam();
+    for (Source source : {Source::kPipe, Source::kFile}) {
+        SCOPED_TRACE(source == Source::kPipe ? "pipe" : "file");
+        auto result = run_with(source, c.input, [] {
+            line_input(&scratch_string);
+            std::string line(scratch_string.data, static_cast<size_t>(scratch_string.length));
+            bool consistent = scratch_string.cursor == scratch_string.length &&
+                              scratch_string.data[scratch_string.length] == '\0' && TtyMode == 7;
+            StrView field = text_field(1, comma_text, StrView{scratch_string.data, scratch_string.length});
+            put(1, line + '|' + std::string(field.data, static_cast<size_t>(field.length)));
+            return consistent ? 0 : 1;
+        });
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_EQ(result.output, c.line + '|' + c.variable);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,20 +77,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LineCase{"abc,def\n", "abc,def", "abc"}, LineCase{"abc\n", "abc", "abc"},
                     LineCase{",x\n", ",x", ""}, LineCase{"\n", "", ""}, LineCase{"", "", ""},
                     LineCase{" a b ,c\n", " a b ,c", " a b "},  // blanks are kept
-                    LineCase{"no line end", "no line en", "no line en"},
-                    // Several lines can come in one read of a pipe.
-                    LineCase{"one\ntwo\n", "one\ntwo", "one\ntwo"},
-                    LineCase{std::string(200, 'x') + "\n", std::string(127, 'x'), std::string(127, 'x')}));
+                    LineCase{"no line end", "no line end", "no line end"},
+                    LineCase{"dos\r\nnext\r\n", "dos", "dos"},  // the carriage return is part of the line end
+                    LineCase{"a\rb\n", "a\rb", "a\rb"},         // only before the line feed
+                    // One line, however many a single read would bring.
+                    LineCase{"one\ntwo\n", "one", "one"},
+                    LineCase{std::string(2000, 'x') + "\nnext\n", std::string(2000, 'x'), std::string(2000, 'x')}));
 
-TEST(LineInputReads, OnlyOnceAndAtMost128Bytes) {
-    auto result = rt_test::run_with_input(std::string(128, 'a') + std::string(10, 'b'), [] {
-        line_input(&scratch_string);
-        char rest[64];
-        ssize_t got = read(0, rest, sizeof rest);
-        put(1, std::to_string(scratch_string.length) + ' ' + std::string(rest, got > 0 ? got : 0));
-        return 0;
-    });
-    EXPECT_EQ(result.output, "127 bbbbbbbbbb");
+// Whatever reads standard input next (another INPUT, GET$, a program that
+// inherits the file) starts right behind the line.
+TEST(LineInputReads, NothingBeyondTheLine) {
+    for (Source source : {Source::kPipe, Source::kFile}) {
+        SCOPED_TRACE(source == Source::kPipe ? "pipe" : "file");
+        auto result = run_with(source, "first\n" + std::string(700, 'b') + "\nthird", [] {
+            std::string lines;
+            for (int i = 0; i < 4; ++i) {
+                int32_t got = read_input_line(&scratch_string);
+                lines += std::to_string(got) + ':' + std::to_string(scratch_string.length) + ' ';
+            }
+            put(1, lines);
+            return 0;
+        });
+        EXPECT_EQ(result.output, "1:5 1:700 1:5 0:0 ");
+        auto rest = run_with(source, "one\ntwo\nthree\n", [] {
+            line_input(&scratch_string);
+            char buffer[64];
+            ssize_t got = read(0, buffer, sizeof buffer);
+            put(1, std::string(buffer, got > 0 ? static_cast<size_t>(got) : 0));
+            return 0;
+        });
+        EXPECT_EQ(rest.output, "two\nthree\n");
+    }
 }
 
 // ---- Standard input that is a terminal ----------------------------------------
