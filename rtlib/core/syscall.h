@@ -186,7 +186,9 @@ inline long nanosleep(const Timespec* request) {
     return syscall2(kNanosleep, reinterpret_cast<long>(request), 0);
 }
 
-// Clocks of clock_gettime: CLOCK_BOOTTIME counts from boot, suspend included.
+// Clocks of clock_gettime: CLOCK_REALTIME is the wall clock, CLOCK_BOOTTIME
+// counts from boot, suspend included.
+constexpr int kClockRealtime = 0;  // the wall clock: seconds since 1970 UTC
 constexpr int kClockBoottime = 7;
 inline long clock_gettime(int clock_id, Timespec* now) {
     return syscall2(kClockGettime, clock_id, reinterpret_cast<long>(now));

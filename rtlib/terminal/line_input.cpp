@@ -5,6 +5,7 @@
 #include "rtlib/core.h"
 #include "rtlib/input.h"
 #include "rtlib/terminal.h"
+#include "rtlib/text.h"
 
 #include "core/syscall.h"
 #include "terminal/standard_input.h"
@@ -31,9 +32,11 @@ void line_input(DynString* buffer) {
     // The last byte is normally the line feed; on a longer line it is the
     // 128th character, on an end-of-file key the last one typed.
     int32_t length = got > 0 ? static_cast<int32_t>(got) - 1 : 0;
+    bool line_ended = got > 0 && buffer->data[length] == '\n';
     // Switching back discards the rest of a line longer than the limit, so
     // it cannot reach the next INPUT or PAUSE.
     set_tty_mode(found);
     buffer->cursor = buffer->length = length;
     buffer->data[length] = '\0';
+    if (line_ended) console_column = 0;  // the terminal echoed the line end
 }

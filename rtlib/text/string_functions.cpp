@@ -1,4 +1,4 @@
-// LEFT$, RIGHT$, LTRIM$, RTRIM$ and runs of one character; each result is a
+// LEFT$, RIGHT$, LTRIM$, RTRIM$, TRIM$ and runs of one character; each result is a
 // temporary string.
 #include "rtlib/core.h"
 #include "rtlib/text.h"
@@ -71,3 +71,5 @@ StrView trim_right(StrView s) {
     t->cursor = t->length = count;
     return StrView{t->data, count};
 }
+
+StrView trim_both(StrView s) { return trim_left(trim_right(s)); }

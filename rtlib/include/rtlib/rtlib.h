@@ -9,6 +9,9 @@
 #include "rtlib/core.h"
 // Text and numbers: number to text, console output, string functions.
 #include "rtlib/text.h"
+#include "rtlib/print_using.h"
+// Math functions.
+#include "rtlib/math.h"
 // Terminal and keyboard.
 #include "rtlib/terminal.h"
 #include "rtlib/input.h"

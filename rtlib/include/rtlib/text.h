@@ -29,6 +29,15 @@ RTLIB_API StrView hex_text(uint32_t value);
 RTLIB_API int64_t print_text(StrView text);
 // Ends the line: carriage return and line feed, one write.
 RTLIB_API void print_newline(void);
+// The console's column, 0-based: where print_text and print_newline leave
+// the cursor, as a terminal moves it (a UTF-8 character is one column, a
+// tab goes to the next multiple of 8, escape sequences take none, LOCATE
+// and CLS set it); INPUT's line end typed at a terminal sets it to 0.
+RTLIB_API int32_t console_column;
+// TAB(n): the text from the 0-based column_now to the 1-based column n:
+// blanks, or a line end and n - 1 blanks when column_now is past n - 1.
+// n below 1 counts as 1. The console passes console_column.
+RTLIB_API StrView tab_to(int32_t column_now, int32_t n);
 RTLIB_API const StrView line_end_text;  // "\r\n"
 RTLIB_API const StrView empty_text;     // ""
 RTLIB_API const StrView comma_text;     // ","
@@ -59,6 +68,32 @@ RTLIB_API StrView right_text(int32_t n, StrView s);
 RTLIB_API StrView trim_left(StrView s);
 // RTRIM$: s without its trailing blanks and tabs.
 RTLIB_API StrView trim_right(StrView s);
+// TRIM$: trim_left of trim_right of s (two temporaries).
+RTLIB_API StrView trim_both(StrView s);
+// MID$(s, start, count): count bytes of s from the 1-based start (a start
+// below 1 counts as 1), fewer where s ends; empty when start is past the
+// end. MID$(s, start) passes a count of 2147483647.
+RTLIB_API StrView mid_text(StrView s, int32_t start, int32_t count);
+// The statement MID$(target, start, count) = t: overwrites bytes of target
+// from start with the first bytes of t, at most count and never past
+// target's end; target's length stays. t may be target's own text.
+RTLIB_API void mid_assign(DynString* target, int32_t start, int32_t count, StrView t);
+// INSTR(start, s, t): the 1-based position of the first t in s at or after
+// start (below 1 counts as 1), or 0; an empty t gives start while start is
+// at most LEN(s) + 1. INSTR(s, t) passes start 1.
+RTLIB_API int32_t text_position(int32_t start, StrView s, StrView t);
+// UCASE$: s with the ASCII letters a-z made upper case, other bytes kept.
+RTLIB_API StrView upper_text(StrView s);
+// LCASE$: s with the ASCII letters A-Z made lower case, other bytes kept.
+RTLIB_API StrView lower_text(StrView s);
+// OCT$: the eleven octal digits of value, leading zeros kept.
+RTLIB_API StrView octal_text(uint32_t value);
+// VAL: the number s begins with after blanks and tabs: a sign, then &H and
+// up to 16 hex digits, or digits with one point and an optional exponent
+// (e or E, a sign, digits); it stops at the first byte that cannot continue
+// it and gives 0 when no digit comes. Correctly rounded for up to 19
+// significant digits; later digits keep their place but not their value.
+RTLIB_API long double text_value(StrView s);
 
 // Variant cell: a 10-byte value and a 16-bit tag. Tag 0 holds an extended
 // float; any other tag holds a StrView in the value bytes (widened here to
