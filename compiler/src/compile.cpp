@@ -35,7 +35,8 @@ bool too_long(const std::string& file_name, const std::string& text, CompileResu
 bool front_end(const SourceFile& source, Program& program, CompileResult& result) {
     Diagnostics diagnostics(source);
     program = parse(source, diagnostics);
-    if (!diagnostics.has_errors()) check(program, diagnostics);
+    // The statements that parsed are checked even after a syntax error.
+    check(program, diagnostics);
     if (!diagnostics.has_errors()) return true;
     result.diagnostics = diagnostics.render();
     result.error_count = diagnostics.list().size();

@@ -1,8 +1,11 @@
 #include "lexer.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <string_view>
+
+#include "statement_hints.h"
 
 
 namespace qxc {
@@ -354,7 +357,9 @@ private:
                 unsigned char byte = static_cast<unsigned char>(c);
                 std::string shown = byte >= 32 && byte < 127 ? std::string("'") + c + "'"
                                                              : "byte " + std::to_string(byte);
-                diagnostics_.error(at, "unexpected character " + shown + " in the program text");
+                bool after_name = pos_ > 0 && (std::isalnum(static_cast<unsigned char>(text_[pos_ - 1])) || text_[pos_ - 1] == '_');
+                std::string advice = after_name ? foreign_suffix_advice(c) : std::string();
+                diagnostics_.error(at, advice.empty() ? "unexpected character " + shown + " in the program text" : advice);
                 ++pos_;
                 add(TokenKind::Invalid, at, 1);
                 return;
