@@ -24,4 +24,12 @@ PRINT "["; s; "]"; EOF(1)       ' expect: []1
 INPUT #1, s, age
 PRINT "["; s; "]"; age          ' expect: []0
 CLOSE
+score = 2.25
+age = -7
+OPEN "qx-files-write.csv" FOR OUTPUT AS #1
+WRITE #1, score, age, age * 2, ""
+OPEN "qx-files-write.csv" FOR INPUT AS #1
+LINE INPUT #1, s
+PRINT s                         ' expect: 2.25,-7,-14,""
+CLOSE
 KILL "qx-files-write.csv"
