@@ -74,6 +74,10 @@ constexpr Builtin keeping_texts(Builtin b) {
     return b;
 }
 
+// A function of a number that is a few x87 instructions on its argument:
+// the texts before it are as safe as around the argument itself.
+constexpr Builtin inline_number(Builtin b, ValueHook hook) { return keeping_texts(with(b, hook)); }
+
 // A built-in that is a number known when compiling: the checker folds it.
 constexpr Builtin constant(const char* name, long double value) {
     Builtin b = keeping_texts(function(name, Type::Extended, {}, nullptr, name));
@@ -138,6 +142,20 @@ constexpr Builtin kBuiltins[] = {
     function("RND", Type::Integer, {A::Int32}, "rnd", "RND(n)"),
     function("RND", Type::Extended, {}, "rnd_float", "RND"),
     function("FIX", Type::Extended, {A::Float}, "truncate_float", "FIX(number)"),
+    function("INT", Type::Extended, {A::Float}, "floor_float", "INT(number)"),
+    function("SQR", Type::Extended, {A::Float}, "square_root", "SQR(number)"),
+    function("SIN", Type::Extended, {A::Float}, "sine", "SIN(radians)"),
+    function("COS", Type::Extended, {A::Float}, "cosine", "COS(radians)"),
+    function("TAN", Type::Extended, {A::Float}, "tangent", "TAN(radians)"),
+    function("ATN", Type::Extended, {A::Float}, "arctangent", "ATN(number)"),
+    function("EXP", Type::Extended, {A::Float}, "exponential", "EXP(number)"),
+    function("LOG", Type::Extended, {A::Float}, "natural_log", "LOG(number)"),
+    inline_number(function("ABS", Type::Extended, {A::Float}, nullptr, "ABS(number)"), &Emitter::absolute_value),
+    inline_number(function("SGN", Type::Integer, {A::Float}, nullptr, "SGN(number)"), &Emitter::sign_of),
+    inline_number(function("CINT", Type::Integer, {A::Float}, nullptr, "CINT(number)"), &Emitter::nearest_integer),
+    inline_number(function("CLNG", Type::Integer, {A::Float}, nullptr, "CLNG(number)"), &Emitter::nearest_integer),
+    inline_number(function("CSNG", Type::Extended, {A::Float}, nullptr, "CSNG(number)"), &Emitter::single_rounded),
+    inline_number(function("CDBL", Type::Extended, {A::Float}, nullptr, "CDBL(number)"), &Emitter::double_rounded),
     function("TIMER", Type::Extended, {}, "uptime_seconds", "TIMER"),
     function("CSRLIN", Type::Integer, {}, "cursor_row", "CSRLIN"),
     function("POS", Type::Integer, {}, "cursor_column", "POS"),

@@ -32,6 +32,48 @@ void Emitter::space_text(const Expr& e) {
     emit(std::string("call ") + e.builtin->runtime);
 }
 
+void Emitter::absolute_value(const Expr& e) {
+    number(*e.args[0]);
+    emit("fabs");
+}
+
+// The flags of 0 compared with x: above when x < 0, below when x > 0, and
+// both with parity when x is not a number.
+void Emitter::sign_of(const Expr& e) {
+    number(*e.args[0]);
+    emit("xorl %eax, %eax");
+    emit("xorl %ecx, %ecx");
+    emit("fldz");
+    emit("fcomip %st(1), %st");
+    emit("fstp %st(0)");
+    emit("seta %al");
+    emit("setb %cl");
+    emit("setnp %dl");
+    emit("andb %dl, %cl");
+    emit("subl %eax, %ecx");
+    emit("movl %ecx, %eax");
+    eax_to_x87(Type::Integer);
+}
+
+// Rounded by the x87's mode and cut to the low 32 bits, as a store into an INTEGER.
+void Emitter::nearest_integer(const Expr& e) {
+    number(*e.args[0]);
+    emit("fistpq qx_cell(%rip)");
+    emit("fildl qx_cell(%rip)");
+}
+
+void Emitter::single_rounded(const Expr& e) {
+    number(*e.args[0]);
+    emit("fstps qx_cell(%rip)");
+    emit("flds qx_cell(%rip)");
+}
+
+void Emitter::double_rounded(const Expr& e) {
+    number(*e.args[0]);
+    emit("fstpl qx_cell(%rip)");
+    emit("fldl qx_cell(%rip)");
+}
+
 // No path and no mask: the runtime goes on with the listing it has.
 void Emitter::next_in_listing(const Expr& e) {
     emit("xorl %edi, %edi");

@@ -53,6 +53,11 @@ public:
     void first_code(const Expr& e);       // ASC: the first byte, 0 for the empty text
     void space_text(const Expr& e);       // SPACE$(n): n blanks
     void next_in_listing(const Expr& e);  // DIR$ alone: the listing goes on
+    void absolute_value(const Expr& e);   // ABS
+    void sign_of(const Expr& e);          // SGN: -1, 0 or 1; 0 for a NaN
+    void nearest_integer(const Expr& e);  // CINT, CLNG: rounded and wrapped as an INTEGER store
+    void single_rounded(const Expr& e);   // CSNG
+    void double_rounded(const Expr& e);   // CDBL
     void file_end(const Expr& e);         // EOF(n)
     void file_length(const Expr& e);      // LOF(n)
     void memory_value(const Expr& e);     // a MEMORY property or m.Read(size) into %eax; m.ReadNumber(size) onto the x87
