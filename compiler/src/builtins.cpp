@@ -12,6 +12,7 @@
 // defines the hook in the code generator (codegen_builtins.cpp).
 #include "builtins.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "emitter.h"
@@ -131,7 +132,22 @@ constexpr Builtin kBuiltins[] = {
     function("RIGHT$", Type::String, {A::Text, A::Int32}, "right_text", "RIGHT$(text, count)", {1, 0}),
     function("LTRIM$", Type::String, {A::Text}, "trim_left", "LTRIM$(text)"),
     function("RTRIM$", Type::String, {A::Text}, "trim_right", "RTRIM$(text)"),
-    function("STRING$", Type::String, {A::Int32, A::TextData}, "string_of_char", "STRING$(count, text)", {1, 0}),
+    function("STRING$", Type::String, {A::Int32, A::TextOrCode}, "string_of_char", "STRING$(count, text or code)",
+             {1, 0}),
+    optional(function("MID$", Type::String, {A::Text, A::Int32, A::Int32}, "mid_text", "MID$(text, start[, count])"),
+             2, {2147483647}),
+    // INSTR's start comes first when given: the form without it passes 1.
+    function("INSTR", Type::Integer, {A::Int32, A::Text, A::Text}, "text_position", "INSTR([start,] text, part)"),
+    optional(function("INSTR", Type::Integer, {A::Text, A::Text, A::Int32}, "text_position",
+                      "INSTR([start,] text, part)", {2, 0, 1}),
+             2, {1}),
+    function("UCASE$", Type::String, {A::Text}, "upper_text", "UCASE$(text)"),
+    function("LCASE$", Type::String, {A::Text}, "lower_text", "LCASE$(text)"),
+    function("TRIM$", Type::String, {A::Text}, "trim_both", "TRIM$(text)"),
+    function("OCT$", Type::String, {A::Uint32}, "octal_text", "OCT$(number)"),
+    function("VAL", Type::Extended, {A::Text}, "text_value", "VAL(text)"),
+    function("DATE$", Type::String, {}, "date_text", "DATE$"),
+    function("TIME$", Type::String, {}, "time_text", "TIME$"),
     with(function("SPACE$", Type::String, {A::Int32}, "string_of_char", "SPACE$(count)"), &Emitter::space_text),
     with(function("STR$", Type::String, {A::Float}, nullptr, "STR$(number)"), &Emitter::str_text),
     function("HEX$", Type::String, {A::Uint32}, "hex_text", "HEX$(number)"),
@@ -288,6 +304,17 @@ std::unique_ptr<Expr> default_argument(const Builtin& b, size_t i, Location wher
     literal->where = where;
     literal->integer = static_cast<uint64_t>(b.defaults[i]);
     return literal;
+}
+
+void argument_range(const Builtin& b, size_t& min_args, size_t& max_args) {
+    min_args = b.min_args;
+    max_args = b.max_args;
+    for (const Builtin& other : kBuiltins) {
+        if (other.form != b.form || std::string_view(other.name) != b.name || std::string_view(other.usage) != b.usage)
+            continue;
+        min_args = std::min<size_t>(min_args, other.min_args);
+        max_args = std::max<size_t>(max_args, other.max_args);
+    }
 }
 
 std::string argument_count_message(const std::string& usage, size_t min_args, size_t max_args, size_t given) {

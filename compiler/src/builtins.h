@@ -28,6 +28,7 @@ enum class ArgKind : uint8_t {
     Float,     // any number, as an extended float
     Text,      // a string value, as a text view (address and length)
     TextData,  // a string value, its address only
+    TextOrCode,  // as TextData, or a number: the address of CHR$'s cell holding its low byte
     Array,     // the name of an array: its descriptor's address
     NumericVariable,  // a numeric variable, which the operation fills
     StringVariable,   // a STRING variable itself: its record's address, also stored in current_stream
@@ -96,6 +97,9 @@ bool is_builtin_object(std::string_view folded_name);
 // Optional argument i of b, left out of a use at where: its default, as an
 // unchecked literal.
 std::unique_ptr<Expr> default_argument(const Builtin& b, size_t i, Location where);
+
+// The counts of arguments that the forms of b with b's usage take between them.
+void argument_range(const Builtin& b, size_t& min_args, size_t& max_args);
 
 // "LEFT$(text, count) takes 2 arguments, not 1": the message for a call
 // with the wrong number of arguments.

@@ -293,7 +293,9 @@ private:
     bool check_arguments(Expr& e, const Builtin& b) {
         for (auto& a : e.args) check_expr(*a);
         if (e.args.size() < b.min_args || e.args.size() > b.max_args) {
-            diagnostics_.error(e.where, argument_count_message(b.usage, b.min_args, b.max_args, e.args.size()), e.length);
+            size_t min_args, max_args;
+            argument_range(b, min_args, max_args);
+            diagnostics_.error(e.where, argument_count_message(b.usage, min_args, max_args, e.args.size()), e.length);
             return false;
         }
         return true;
@@ -356,6 +358,7 @@ private:
             }
             return;
         }
+        if (b.params[i] == ArgKind::TextOrCode) return;
         if (wants_text) settle_variant(arg, Type::String);
         if (wants_text && arg.type != Type::String) {
             diagnostics_.error(arg.where, std::string("argument ") + std::to_string(i + 1) + " of " + b.usage +
