@@ -126,6 +126,11 @@ constexpr Builtin kBuiltins[] = {
     statement("TTYMODE", {A::Int32}, "set_tty_mode", "TTYMODE mode"),
     statement("TONE", {A::Int32, A::Int32}, "console_tone", "TONE period, milliseconds"),
     statement("ENVIRON", {A::Text}, "env_set", "ENVIRON \"NAME=value\""),
+    // Written as an assignment; the checker turns MID$(target, start[, count]) = text into it.
+    with(optional(statement("MID$", {A::StringVariable, A::Int32, A::Int32, A::Text}, "mid_assign",
+                            "MID$(variable, start[, count]) = text"),
+                  2, {2147483647}),
+         &Emitter::mid_assign),
     // Functions.
     function("CHR$", Type::String, {A::Uint32}, "char_text", "CHR$(code)"),
     function("LEFT$", Type::String, {A::Text, A::Int32}, "left_text", "LEFT$(text, count)", {1, 0}),

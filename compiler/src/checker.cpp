@@ -761,7 +761,46 @@ private:
         return v && v->is_array;
     }
 
+    // MID$(target, start[, count]) = text becomes the built-in statement
+    // MID$ with the arguments target, start, count and text.
+    void check_mid_assign(Stmt& s) {
+        const Builtin& b = *find_builtin("mid$", BuiltinForm::Statement);
+        std::vector<ExprPtr> args = std::move(s.target().args);
+        ExprPtr value = std::move(s.args[1]);
+        for (auto& a : args) check_expr(*a);
+        Type t = check_expr(*value);
+        if (args.size() < 2 || args.size() > 3) {
+            diagnostics_.error(s.target().where, "MID$(variable, start[, count]) = text takes 2 or 3 arguments, not " +
+                                                     std::to_string(args.size()),
+                               s.target().length);
+            return;
+        }
+        Expr& target = *args[0];
+        bool is_text_target = (target.kind == ExprKind::Variable || target.kind == ExprKind::Element) &&
+                              target.type == Type::String;
+        if (target.type != Type::None && !is_text_target) {
+            diagnostics_.error(target.where, "the first argument of " + std::string(b.usage) +
+                                                 " must be a STRING variable or array element, which it changes",
+                               target.length);
+        }
+        for (size_t i = 1; i < args.size(); ++i) check_builtin_argument(b, i, *args[i]);
+        if (t != Type::None && t != Type::String) {
+            diagnostics_.error(value->where, "the text of " + std::string(b.usage) + " must be a string, not a number",
+                               value->length);
+        }
+        if (args.size() == 2) {
+            args.push_back(default_argument(b, 2, s.where));
+            check_expr(*args.back());
+        }
+        args.push_back(std::move(value));
+        s.kind = StmtKind::Call;
+        s.name = "MID$";
+        s.builtin = &b;
+        s.args = std::move(args);
+    }
+
     void check_assign(Stmt& s) {
+        if (s.target().kind == ExprKind::Call && fold_case(s.target().name) == "mid$") return check_mid_assign(s);
         if (names_record(s.target())) return check_record_assign(s);
         if (s.target().kind == ExprKind::Member) return check_property_assign(s);
         Expr& target = s.target();
@@ -844,6 +883,11 @@ private:
                                "unknown statement '" + s.name + "'" +
                                    (guess.empty() ? std::string() : "; did you mean '" + guess + "'?"),
                                s.length);
+            return;
+        }
+        if (std::string_view(b->name) == "MID$") {
+            for (auto& a : s.args) check_expr(*a);
+            diagnostics_.error(s.where, std::string("MID$ changes a variable as an assignment: ") + b->usage, s.length);
             return;
         }
         s.builtin = b;

@@ -82,6 +82,27 @@ void Emitter::next_in_listing(const Expr& e) {
     emit(std::string("call ") + e.builtin->runtime);
 }
 
+// The target's record first, then start, count and the text, in source order.
+void Emitter::mid_assign(const Stmt& s) {
+    const Expr& target = *s.args[0];
+    reserve_stack(48);
+    if (target.kind == ExprKind::Element) element_address(target);
+    else emit("leaq " + address(*target.variable) + ", %rax");
+    emit("movq %rax, (%rsp)");
+    integer(*s.args[1]);
+    emit("movq %rax, 8(%rsp)");
+    integer(*s.args[2]);
+    emit("movq %rax, 16(%rsp)");
+    text(*s.args[3]);
+    emit("movq %rax, %rcx");
+    emit("movl %edx, %r8d");
+    emit("movq (%rsp), %rdi");
+    emit("movl 8(%rsp), %esi");
+    emit("movl 16(%rsp), %edx");
+    release_stack(48);
+    emit(std::string("call ") + s.builtin->runtime);
+}
+
 // The seed is the clock's reading rounded to an integer, as RANDOMIZE TIMER has it.
 void Emitter::seed_from_clock(const Stmt& s) {
     emit("call uptime_seed");

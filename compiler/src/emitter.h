@@ -66,6 +66,7 @@ public:
     void fpu_pop(const Stmt& s);          // FPU.pop: an EXTENDED directly, other variables through a cell
     void memory_write(const Stmt& s);     // m.Write variable [, count]
     void memory_clear(const Stmt& s);     // m.Clear
+    void mid_assign(const Stmt& s);       // MID$(target, start, count) = text
 
 private:
     // ---- Output ----
