@@ -79,6 +79,12 @@ constexpr Builtin keeping_texts(Builtin b) {
 // the texts before it are as safe as around the argument itself.
 constexpr Builtin inline_number(Builtin b, ValueHook hook) { return keeping_texts(with(b, hook)); }
 
+// A text that only an item of PRINT to the console may be.
+constexpr Builtin print_item(Builtin b) {
+    b.console_print_item = true;
+    return b;
+}
+
 // A built-in that is a number known when compiling: the checker folds it.
 constexpr Builtin constant(const char* name, long double value) {
     Builtin b = keeping_texts(function(name, Type::Extended, {}, nullptr, name));
@@ -154,6 +160,8 @@ constexpr Builtin kBuiltins[] = {
     function("DATE$", Type::String, {}, "date_text", "DATE$"),
     function("TIME$", Type::String, {}, "time_text", "TIME$"),
     with(function("SPACE$", Type::String, {A::Int32}, "string_of_char", "SPACE$(count)"), &Emitter::space_text),
+    print_item(with(function("TAB", Type::String, {A::Int32}, "tab_to", "TAB(column)"), &Emitter::tab_text)),
+    print_item(with(function("SPC", Type::String, {A::Int32}, "string_of_char", "SPC(count)"), &Emitter::space_text)),
     with(function("STR$", Type::String, {A::Float}, nullptr, "STR$(number)"), &Emitter::str_text),
     function("HEX$", Type::String, {A::Uint32}, "hex_text", "HEX$(number)"),
     keeping_texts(with(function("LEN", Type::Integer, {A::Text}, nullptr, "LEN(text)"), &Emitter::text_length)),

@@ -68,6 +68,7 @@ struct Builtin {
     bool calls_out = true;   // its code calls the runtime (so the x87 stack must be empty)
     bool keeps_texts = false;  // its code leaves earlier texts (temporaries, CHR$'s cell) alone
     bool folds = false;      // a constant: the checker replaces a use by value
+    bool console_print_item = false;  // only an item of PRINT to the console (TAB, SPC)
     long double value = 0;
     ValueHook value_hook = nullptr;
     StatementHook statement_hook = nullptr;

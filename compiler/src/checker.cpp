@@ -330,6 +330,11 @@ private:
         }
         e.kind = ExprKind::BuiltinCall;
         e.builtin = b;
+        if (b->console_print_item && &e != console_print_item_) {
+            for (auto& a : e.args) check_expr(*a);
+            return fail(e, std::string(b->usage) + " is only an item of PRINT to the console, as in PRINT \"a\"; " +
+                               b->usage + "; \"b\"");
+        }
         if (b->max_args && b->params[0] == ArgKind::Array)
             return arrays_.builtin_arguments(e.args, e.where, e.length, *b) ? b->result : Type::None;
         if (!check_arguments(e, *b)) return Type::None;
@@ -646,7 +651,9 @@ private:
             case StmtKind::Assign: return check_assign(s);
             case StmtKind::Print:
                 for (PrintItem& item : s.items) {
+                    console_print_item_ = item.value.get();
                     if (item.value) check_expr(*item.value);
+                    console_print_item_ = nullptr;
                     if (item.value) settle_variant(*item.value, Type::Variant);  // printed as what it holds
                 }
                 return;
@@ -1236,6 +1243,7 @@ private:
     Diagnostics& diagnostics_;
     Symbols symbols_;
     bool record_value_allowed_ = false;  // the value of Fox = Box
+    const Expr* console_print_item_ = nullptr;  // the item of a console PRINT being checked
     ArrayChecks arrays_;
     std::vector<Stmt*> loops_;
     std::set<std::string> unknown_names_;  // folded; already reported

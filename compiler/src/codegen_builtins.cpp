@@ -74,6 +74,13 @@ void Emitter::double_rounded(const Expr& e) {
     emit("fldl qx_cell(%rip)");
 }
 
+void Emitter::tab_text(const Expr& e) {
+    integer(*e.args[0]);
+    emit("movl %eax, %esi");
+    emit("movl console_column(%rip), %edi");
+    emit(std::string("call ") + e.builtin->runtime);
+}
+
 // No path and no mask: the runtime goes on with the listing it has.
 void Emitter::next_in_listing(const Expr& e) {
     emit("xorl %edi, %edi");

@@ -51,7 +51,8 @@ public:
     void str_text(const Expr& e);         // STR$: by the number's own printing kind
     void text_length(const Expr& e);      // LEN
     void first_code(const Expr& e);       // ASC: the first byte, 0 for the empty text
-    void space_text(const Expr& e);       // SPACE$(n): n blanks
+    void space_text(const Expr& e);       // SPACE$(n), SPC(n): n blanks
+    void tab_text(const Expr& e);         // TAB(n): the blanks (or line end) from the console's column to n
     void next_in_listing(const Expr& e);  // DIR$ alone: the listing goes on
     void absolute_value(const Expr& e);   // ABS
     void sign_of(const Expr& e);          // SGN: -1, 0 or 1; 0 for a NaN
