@@ -6,4 +6,4 @@ PRINT "[" ; SPC(3); "]"; SPC(0); SPC(-2); "|" ' expect: [   ]|
 PRINT "é"; TAB(4); "|"                  ' expect: é  |
 PRINT "a", TAB(12); "b"                 ' expect-raw: a\t   b\r\n
 PRINT "12";
-PRINT TAB(6); SPC(2); "z"               ' expect: 12      z
+PRINT TAB(6); SPC(2); "z"               ' expect: 12     z
