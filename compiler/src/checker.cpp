@@ -650,6 +650,7 @@ private:
         switch (s.kind) {
             case StmtKind::Assign: return check_assign(s);
             case StmtKind::Print:
+                if (s.format) return check_print_using(s);
                 for (PrintItem& item : s.items) {
                     console_print_item_ = item.value.get();
                     if (item.value) check_expr(*item.value);
@@ -766,6 +767,22 @@ private:
         if (target.kind != ExprKind::Call) return false;
         Variable* v = find_variable(fold_case(target.name));
         return v && v->is_array;
+    }
+
+    // PRINT [#n,] USING format; items: a string format, items of either kind.
+    void check_print_using(Stmt& s) {
+        Type t = check_expr(*s.format);
+        if (t != Type::None && t != Type::String) {
+            diagnostics_.error(s.format->where, "the format of PRINT USING must be a string, such as \"##.##\"",
+                               s.format->length);
+        }
+        for (PrintItem& item : s.items) {
+            if (!item.value) continue;
+            check_expr(*item.value);
+            if (!reads_variant(*item.value)) continue;
+            diagnostics_.error(item.value->where, "PRINT USING takes numbers and strings, not a VARIANT; assign it to one first",
+                               item.value->length);
+        }
     }
 
     // MID$(target, start[, count]) = text becomes the built-in statement
@@ -933,6 +950,7 @@ private:
                 }
                 return;
             case StmtKind::FilePrint:
+                if (s.format) return check_print_using(s);
                 for (PrintItem& item : s.items) {
                     if (item.value) check_expr(*item.value);
                 }

@@ -4,6 +4,7 @@
 #ifndef QXC_EMITTER_H
 #define QXC_EMITTER_H
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -201,6 +202,9 @@ private:
     // A built-in function's value: its hook, or its runtime call.
     void builtin_value(const Expr& e);
     void print_number(const Expr& e);
+    // PRINT [#n,] USING (codegen_print_using.cpp): each piece of text is
+    // handed to put, which takes the view in %rax/%edx.
+    void print_using(const Stmt& s, const std::function<void()>& put);
     void text_of_number(const Expr& e);
 
     // Integer expressions off the x87 (codegen_integers.cpp).
