@@ -230,6 +230,27 @@ def compile_speed(qxc, runs, work):
     return rows
 
 
+def mistakes_check_time(qxc, runs, work):
+    """The front end on a program full of mistakes: 10,000 DIMs, then
+    10,000 undeclared names and 10,000 unknown statements, each a candidate
+    for a "did you mean". Only the first 50 are reported."""
+    path = os.path.join(work, "mistakes.bas")
+    with open(path, "w") as f:
+        for k in range(10000):
+            f.write(f"DIM v{k} AS INTEGER\n")
+        for k in range(10000):
+            f.write(f"PRINT w{k}\nq{k}x 1\n")
+    samples = []
+    for _ in range(runs):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
+        subprocess.run([qxc, "--check", path], cwd=work, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        samples.append((after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime))
+    seconds = statistics.median(samples)
+    print(f"check 20,000 mistakes: {seconds:.3f}s", file=sys.stderr)
+    return seconds
+
+
 def examples_compile_time(qxc, work):
     sources = []
     examples = os.path.join(ROOT, "examples")
@@ -276,7 +297,7 @@ def goals(rows, compile_rows, timeout):
     return lines
 
 
-def write_results(path, rows, compile_rows, examples, runs, timeout):
+def write_results(path, rows, compile_rows, examples, runs, timeout, mistakes=None):
     peers = []
     for _, _, labels, _, _, _ in rows:
         for label in labels:
@@ -304,6 +325,9 @@ def write_results(path, rows, compile_rows, examples, runs, timeout):
             out.append(f"| {lines} lines | {m['qxc']:.3f} | {m['gcc']:.3f} | {m['gcc'] / m['qxc']:.1f} | "
                        f"{m['front']:.3f} | {lines / m['front']:,.0f} |")
     out += goals(rows, compile_rows, timeout)
+    if mistakes is not None:
+        out += ["", "A program of 10,000 DIMs followed by 10,000 undeclared names and 10,000 unknown statements, "
+                f"checked by `qxc --check` (the first 50 reported): {mistakes:.3f} s."]
     if examples:
         count, seconds = examples
         out += ["", f"All {count} example programs compiled and linked by qxc one after the other: {seconds:.2f} s."]
@@ -328,7 +352,8 @@ def main():
         rows = run_benchmarks(qxc, args.runs, args.timeout, only, work)
         compile_rows = compile_speed(qxc, args.runs, work) if not only else []
         examples = examples_compile_time(qxc, work) if not only else None
-    write_results(args.output, rows, compile_rows, examples, args.runs, args.timeout)
+        mistakes = mistakes_check_time(qxc, args.runs, work) if not only else None
+    write_results(args.output, rows, compile_rows, examples, args.runs, args.timeout, mistakes)
     print(f"wrote {args.output}", file=sys.stderr)
 
 

@@ -261,6 +261,8 @@ struct Program {
     // whether READ or RESTORE needs the list.
     std::string data_text;
     bool uses_data = false;
+    // Bytes of the source that are comments (they make no code).
+    size_t comment_bytes = 0;
 };
 
 }  // namespace qxc

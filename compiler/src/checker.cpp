@@ -12,6 +12,7 @@
 #include "spelling.h"
 #include "symbols.h"
 #include "block_walk.h"
+#include "statement_hints.h"
 #include "static_data.h"
 
 namespace qxc {
@@ -129,6 +130,13 @@ private:
 
     // CONST name = value: a 64-bit float, or a string, known now.
     void declare_constant(Declaration& d, Scope& scope, Procedure* owner) {
+        if (!d.value) {
+            // Its statement has a syntax error: the name stands, without a type.
+            if (name_is_taken(d.name, d.where, scope)) return;
+            d.variable = new_variable(d.name, d.where, Type::None, owner ? Storage::Static : Storage::Global, owner);
+            scope[fold_case(d.name)] = d.variable;
+            return;
+        }
         const Scope* saved = symbols_.look_in(&scope);
         Type t = check_expr(*d.value);
         symbols_.look_in(saved);
@@ -202,9 +210,15 @@ private:
     Variable* find_variable(const std::string& folded) { return symbols_.find_variable(folded); }
     Procedure* find_procedure(const std::string& folded) { return symbols_.find_procedure(folded); }
 
-    void unknown_name(const std::string& name, Location where, uint32_t length) {
+    bool diagnostics_full() const { return diagnostics_.list().size() >= Diagnostics::kLimit; }
+
+    void unknown_name(const std::string& name, Location where, uint32_t length, bool as_value = true) {
         // One message per name: its other uses would only repeat it.
         if (!unknown_names_.insert(fold_case(name)).second) return;
+        // Past the limit a message is not shown, so its guess is not sought.
+        if (diagnostics_full()) return;
+        std::string advice = as_value ? foreign_word_advice(fold_case(name)) : std::string();
+        if (!advice.empty()) return diagnostics_.error(where, advice, length);
         std::string message = "'" + name + "' is not declared";
         std::string guess = symbols_.did_you_mean(name, builtin_names(BuiltinForm::Function));
         if (!guess.empty()) {
@@ -389,7 +403,7 @@ private:
         for (size_t i = 0; i < args.size(); ++i) {
             Expr& a = *args[i];
             const Parameter& param = p.parameters[i];
-            if (a.type == Type::None) continue;
+            if (a.type == Type::None || param.type == Type::None) continue;  // reported already
             if (param.type == Type::String) settle_variant(a, Type::String);
             if ((param.type == Type::String) != (a.type == Type::String)) {
                 diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name + " must be " +
@@ -667,7 +681,7 @@ private:
                 return;
             case StmtKind::While:
                 s.loop_id = next_loop_id_++;
-                check_condition(*s.condition(), "WHILE");
+                if (s.condition()) check_condition(*s.condition(), "WHILE");
                 return check_loop_body(s);
             case StmtKind::DoLoop:
                 s.loop_id = next_loop_id_++;
@@ -738,7 +752,7 @@ private:
                                        target.length);
                     return nullptr;
                 }
-                unknown_name(target.name, target.where, target.length);
+                unknown_name(target.name, target.where, target.length, false);
                 return nullptr;
             }
             if (v->is_constant) {
@@ -832,7 +846,7 @@ private:
                           ? (check_expr(target) == Type::None ? nullptr : target.variable)
                           : check_target(target, "an assignment");
         Type t = check_expr(s.value());
-        if (!v || t == Type::None) return;
+        if (!v || t == Type::None || v->type == Type::None) return;  // reported already
         if (v->type == Type::Memory) {
             diagnostics_.error(s.target().where, "'" + v->name + "' is a MEMORY object and cannot be assigned; its position can: " +
                                                      v->name + ".position = 0",
@@ -899,6 +913,7 @@ private:
                                    s.length);
                 return;
             }
+            if (diagnostics_full()) return;
             std::vector<std::string> candidates = builtin_names(BuiltinForm::Statement);
             for (const char* k : {"PRINT", "INPUT", "DIM", "CONST", "WHILE", "WEND", "NEXT", "LOOP", "EXIT", "CALL"})
                 candidates.push_back(k);
@@ -1018,8 +1033,10 @@ private:
     void check_for(Stmt& s) {
         s.loop_id = next_loop_id_++;
         Variable* v = find_variable(fold_case(s.name));
-        if (!v) {
-            unknown_name(s.name, s.name_where, static_cast<uint32_t>(s.name.size()));
+        if (s.name.empty() || (v && v->type == Type::None)) {
+            // Its first line or its index's declaration is wrong and has been reported.
+        } else if (!v) {
+            unknown_name(s.name, s.name_where, static_cast<uint32_t>(s.name.size()), false);
         } else if (v->is_constant || v->is_array || v->storage == Storage::Result || !is_numeric(v->type)) {
             diagnostics_.error(s.name_where, "the index of FOR must be a numeric variable",
                                static_cast<uint32_t>(s.name.size()));
@@ -1083,6 +1100,13 @@ private:
             diagnostics_.error(target.where, std::string(what) + " cannot fill the record '" + target.name +
                                                  "' as a whole; " + what + " into its fields, for example " + what +
                                                  " " + target.name + "." + find_variable(fold_case(target.name))->record->fields[0].name,
+                               target.length);
+            return;
+        }
+        if (is_element_target(target)) {
+            diagnostics_.error(target.where, std::string(what) + " fills a variable, not an array element; " + what +
+                                                 " into a variable and assign it: " + what + " v: " + target.name +
+                                                 "(...) = v",
                                target.length);
             return;
         }

@@ -4,6 +4,7 @@
 #include "codegen.h"
 
 #include <cstring>
+#include <new>
 
 #include "emitter.h"
 #include "huge_pages.h"
@@ -69,11 +70,15 @@ std::string generate_assembly(const Program& program, const SourceFile& source, 
 std::string Emitter::run() {
     // Room for the whole assembly up front: a long program's code is many
     // megabytes, and growing one buffer by copies costs more than writing it.
-    code_.reserve(source_.text().size() * 16 + 65536);
-    advise_huge_pages(code_.data(), code_.capacity());
-    code_ += "# Compiled by qxc from ";
-    code_ += source_.name();
-    code_ += '\n';
+    // Comments make no code; and the room is only a guess, so a machine
+    // short of memory grows the buffer as it fills instead.
+    try {
+        code_.reserve((source_.text().size() - program_.comment_bytes) * 16 + 65536);
+        advise_huge_pages(code_.data(), code_.capacity());
+    } catch (const std::bad_alloc&) {
+    }
+    // The source's name as gcc writes it, escaped: a name may hold any byte.
+    code_ += "\t.file " + assembly_text_literal(source_.name()) + "\n";
     if (options_.debug_lines) {
         const std::string& path = options_.debug_path.empty() ? source_.name() : options_.debug_path;
         code_ += "\t.file 1 " + assembly_text_literal(path) + "\n";
@@ -250,9 +255,10 @@ std::string Emitter::string_label(const std::string& text) {
 }
 
 std::string Emitter::float_label(long double value) {
-    for (const auto& [name, v] : floats_) {
-        if (std::memcmp(&v, &value, 10) == 0) return name;
-    }
+    // Pooled by their ten bytes (the rest of a long double is padding).
+    std::string bytes(reinterpret_cast<const char*>(&value), 10);
+    auto [it, added] = float_labels_.emplace(std::move(bytes), floats_.size());
+    if (!added) return floats_[it->second].first;
     std::string name = ".Lfloat" + std::to_string(floats_.size());
     floats_.emplace_back(name, value);
     return name;

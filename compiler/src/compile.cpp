@@ -24,10 +24,19 @@ struct TreeHolder {
 };
 
 // Runs the front end; the program is left checked for the code generator.
+// A source too long to hold places in: refused before it is looked at.
+bool too_long(const std::string& file_name, const std::string& text, CompileResult& result) {
+    if (text.size() <= kLongestSource) return false;
+    result.diagnostics = file_name + ": error: " + too_long_source(text.size()) + "\n";
+    result.error_count = 1;
+    return true;
+}
+
 bool front_end(const SourceFile& source, Program& program, CompileResult& result) {
     Diagnostics diagnostics(source);
     program = parse(source, diagnostics);
-    if (!diagnostics.has_errors()) check(program, diagnostics);
+    // The statements that parsed are checked even after a syntax error.
+    check(program, diagnostics);
     if (!diagnostics.has_errors()) return true;
     result.diagnostics = diagnostics.render();
     result.error_count = diagnostics.list().size();
@@ -37,17 +46,19 @@ bool front_end(const SourceFile& source, Program& program, CompileResult& result
 }  // namespace
 
 CompileResult check_source(const std::string& file_name, const std::string& text) {
+    CompileResult result;
+    if (too_long(file_name, text, result)) return result;
     SourceFile source(file_name, text);
     TreeHolder tree;
-    CompileResult result;
     result.ok = front_end(source, *tree.program, result);
     return result;
 }
 
 CompileResult compile_source(const std::string& file_name, const std::string& text, const CodegenOptions& options) {
+    CompileResult result;
+    if (too_long(file_name, text, result)) return result;
     SourceFile source(file_name, text);
     TreeHolder tree;
-    CompileResult result;
     if (!front_end(source, *tree.program, result)) return result;
     result.assembly = generate_assembly(*tree.program, source, options);
     result.ok = true;

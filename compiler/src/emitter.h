@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "builtins.h"
@@ -257,7 +258,8 @@ private:
     uint32_t last_line_ = 0;
 
     std::map<std::string, std::string> strings_;  // text -> label
-    std::vector<std::pair<std::string, long double>> floats_;
+    std::vector<std::pair<std::string, long double>> floats_;  // label, value, in first use order
+    std::unordered_map<std::string, size_t> float_labels_;  // the value's bytes -> its place in floats_
     std::map<const Variable*, int32_t> string_copies_;  // BYVAL STRING parameter -> its frame copy
     std::vector<std::string> owned_strings_;  // the current procedure's: kept texts, a STRING result
     std::vector<std::string> kept_slots_;     // the ones that hold kept texts, one per nesting level

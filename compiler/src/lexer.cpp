@@ -1,8 +1,11 @@
 #include "lexer.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <string_view>
+
+#include "statement_hints.h"
 
 
 namespace qxc {
@@ -68,7 +71,11 @@ TokenKind keyword_kind(std::string_view lower) {
 class Lexer {
 public:
     Lexer(const SourceFile& source, Diagnostics& diagnostics, TokenChunks& tokens)
-        : text_(source.text()), diagnostics_(diagnostics), tokens_(tokens) {}
+        : text_(source.text()), diagnostics_(diagnostics), tokens_(tokens),
+          pos_(byte_order_mark_length(text_)), line_start_(pos_) {}
+
+    // Bytes of comments read so far, which make no code.
+    size_t comment_bytes() const { return comment_bytes_; }
 
     // Adds at least one token; false once the EndOfFile token is out.
     bool more() {
@@ -102,26 +109,34 @@ private:
         line_start_ = pos_;
     }
 
+    bool at_line_end(size_t p) const { return text_[p] == '\n' || text_[p] == '\r'; }
+
     void skip_to_line_end() {
-        while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+        while (pos_ < text_.size() && !at_line_end(pos_)) ++pos_;
+    }
+
+    void skip_comment() {
+        size_t start = pos_;
+        skip_to_line_end();
+        comment_bytes_ += pos_ - start;
     }
 
     void next_token() {
         char c = text_[pos_];
         Location at = here();
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+        if (c == ' ' || c == '\t' || c == '\f' || c == '\v') {
             ++pos_;
             return;
         }
-        if (c == '\n') {
-            ++pos_;
+        if (size_t end = line_end_length(text_, pos_)) {
+            pos_ += end;
             add(TokenKind::EndOfLine, at, 0);
             new_line();
             return;
         }
         if (c == '\'') {
             if (quoted_in_single_quotes(at)) return;
-            skip_to_line_end();
+            skip_comment();
             return;
         }
         if (c == '_' && line_continues()) return;
@@ -136,16 +151,16 @@ private:
     // end joins the next line to this one.
     bool line_continues() {
         size_t p = pos_ + 1;
-        while (p < text_.size() && (text_[p] == ' ' || text_[p] == '\t' || text_[p] == '\r')) ++p;
+        while (p < text_.size() && (text_[p] == ' ' || text_[p] == '\t')) ++p;
+        size_t comment = p;
         if (p < text_.size() && text_[p] == '\'') {
-            while (p < text_.size() && text_[p] != '\n') ++p;
+            while (p < text_.size() && !at_line_end(p)) ++p;
         }
-        if (p < text_.size() && text_[p] != '\n') return false;
-        pos_ = p;
-        if (pos_ < text_.size()) {
-            ++pos_;
-            new_line();
-        }
+        size_t end = line_end_length(text_, p);
+        if (p < text_.size() && end == 0) return false;
+        comment_bytes_ += p - comment;
+        pos_ = p + end;
+        if (end) new_line();
         return true;
     }
 
@@ -156,7 +171,7 @@ private:
         char buffer[kLongestWord];
         std::string_view lower = folded_word(text_.substr(start, pos_ - start), buffer);
         if (lower == "rem") {
-            skip_to_line_end();
+            skip_comment();
             return;
         }
         if (glued_closer(at, lower)) return;
@@ -207,7 +222,7 @@ private:
             default: return false;
         }
         size_t close = pos_ + 1;
-        while (close < text_.size() && text_[close] != '\'' && text_[close] != '\n') ++close;
+        while (close < text_.size() && text_[close] != '\'' && !at_line_end(close)) ++close;
         if (close >= text_.size() || text_[close] != '\'') return false;
         std::string_view contents = text_.substr(pos_ + 1, close - pos_ - 1);
         diagnostics_.error(at, "strings are written in double quotes: \"" + std::string(contents) + "\" (' starts a comment)",
@@ -342,7 +357,9 @@ private:
                 unsigned char byte = static_cast<unsigned char>(c);
                 std::string shown = byte >= 32 && byte < 127 ? std::string("'") + c + "'"
                                                              : "byte " + std::to_string(byte);
-                diagnostics_.error(at, "unexpected character " + shown + " in the program text");
+                bool after_name = pos_ > 0 && (std::isalnum(static_cast<unsigned char>(text_[pos_ - 1])) || text_[pos_ - 1] == '_');
+                std::string advice = after_name ? foreign_suffix_advice(c) : std::string();
+                diagnostics_.error(at, advice.empty() ? "unexpected character " + shown + " in the program text" : advice);
                 ++pos_;
                 add(TokenKind::Invalid, at, 1);
                 return;
@@ -359,9 +376,10 @@ private:
     TokenKind last_kind_ = TokenKind::EndOfFile;
     uint32_t last_line_ = 0;
     bool done_ = false;
-    size_t pos_ = 0;
+    size_t pos_;
     uint32_t line_ = 1;
-    size_t line_start_ = 0;
+    size_t line_start_;
+    size_t comment_bytes_ = 0;
 };
 
 namespace {
@@ -402,6 +420,8 @@ const Token& TokenStream::fetch(size_t index) {
     // Past the end: the lexer has made EndOfFile, the last token.
     return window_[index < window_.size() ? index : window_.size() - 1];
 }
+
+size_t TokenStream::comment_bytes() const { return lexer_ ? lexer_->comment_bytes() : 0; }
 
 void TokenStream::release_before(size_t index) {
     if (!made_) window_.release_before(index);

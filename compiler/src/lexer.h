@@ -60,6 +60,8 @@ public:
     const Token& operator[](size_t index) { return window_.holds(index) ? window_[index] : fetch(index); }
     // The tokens before index will not be asked for again.
     void release_before(size_t index);
+    // Bytes of the comments lexed so far.
+    size_t comment_bytes() const;
     // A second stream over the same text from its start, which reports
     // nothing: for a look over the whole program.
     std::unique_ptr<TokenStream> from_the_start() const;

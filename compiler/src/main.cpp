@@ -11,13 +11,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "compile.h"
+#include "ending_signals.h"
 #include "huge_pages.h"
 #include "internal_error.h"
+#include "output_file.h"
+#include "source.h"
 #include "toolchain.h"
 
 namespace {
@@ -63,11 +67,20 @@ int usage_error(const std::string& message) {
     return 2;
 }
 
+// Reads the source; false with a message when it cannot.
 bool read_file(const std::string& path, std::string& text) {
     struct stat st;
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    std::ifstream in;
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) in.open(path, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "qxc: cannot read %s\n", path.c_str());
+        return false;
+    }
+    if (static_cast<uint64_t>(st.st_size) > qxc::kLongestSource) {
+        std::fprintf(stderr, "%s: error: %s\n1 error\n", path.c_str(),
+                     qxc::too_long_source(static_cast<uint64_t>(st.st_size)).c_str());
+        return false;
+    }
     // Read straight into a string of the file's size: a long program is
     // megabytes, and copies of it cost as much as checking it.
     text.resize(static_cast<size_t>(st.st_size));
@@ -79,6 +92,7 @@ bool read_file(const std::string& path, std::string& text) {
         rest << in.rdbuf();
         text += rest.str();
     }
+    if (in.bad()) std::fprintf(stderr, "qxc: cannot read %s\n", path.c_str());
     return !in.bad();
 }
 
@@ -128,15 +142,23 @@ int parse_options(int argc, char** argv, Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int compile_and_run(int argc, char** argv) {
     Options options;
     if (int status = parse_options(argc, argv, options)) return status < 0 ? 0 : status;
+    qxc::catch_ending_signals();
+
+    if (!options.run && !options.check_only) {
+        std::string output = !options.output.empty() ? options.output
+                                                     : default_output(options.input, options.assembly_only);
+        std::string problem = qxc::output_problem(options.input, output);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "qxc: %s\n", problem.c_str());
+            return 1;
+        }
+    }
 
     std::string text;
-    if (!read_file(options.input, text)) {
-        std::fprintf(stderr, "qxc: cannot read %s\n", options.input.c_str());
-        return 1;
-    }
+    if (!read_file(options.input, text)) return 1;
     if (text.size() >= kLongSource) prepare_heap();
     qxc::CodegenOptions codegen;
     codegen.debug_lines = options.debug;
@@ -159,7 +181,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!result.ok) {
-        std::fputs(result.diagnostics.c_str(), stderr);
+        // Written whole: a shown source line may hold a NUL byte.
+        std::fwrite(result.diagnostics.data(), 1, result.diagnostics.size(), stderr);
         std::fprintf(stderr, "%zu error%s\n", result.error_count, result.error_count == 1 ? "" : "s");
         return 1;
     }
@@ -198,6 +221,8 @@ int main(int argc, char** argv) {
         std::string base = default_output(options.input, false);
         size_t slash = base.rfind('/');
         output = temporary_dir + "/" + (slash == std::string::npos ? base : base.substr(slash + 1));
+        qxc::remove_if_ended(temporary_dir, true);
+        qxc::remove_if_ended(output, false);
     } else if (output.empty()) {
         output = default_output(options.input, false);
     }
@@ -205,19 +230,31 @@ int main(int argc, char** argv) {
     std::string error;
     if (!qxc::assemble_and_link(result.assembly, output, archives, options.debug, error)) {
         std::fprintf(stderr, "qxc: %s\n", error.c_str());
-        if (!temporary_dir.empty()) rmdir(temporary_dir.c_str());
+        qxc::remove_temporaries();
         return 1;
     }
     if (!options.run) return 0;
 
+    // Signals now go to the program; qxc removes it once it has ended.
     std::vector<std::string> command = {output};
     command.insert(command.end(), options.run_arguments.begin(), options.run_arguments.end());
     int status = qxc::run_program(command);
-    unlink(output.c_str());
-    rmdir(temporary_dir.c_str());
+    qxc::remove_temporaries();
     if (status < 0) {
         std::fprintf(stderr, "qxc: cannot run the compiled program\n");
         return 1;
     }
     return status;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return compile_and_run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        qxc::remove_temporaries();
+        std::fputs("qxc: out of memory; the program needs more memory than this system (or its limit, ulimit -v) "
+                   "gives qxc\n",
+                   stderr);
+        return 1;
+    }
 }

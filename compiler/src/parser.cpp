@@ -15,8 +15,11 @@ namespace qxc {
 namespace {
 
 // Deeper nesting than this is reported rather than followed, so no input
-// can exhaust the compiler's own stack.
-constexpr int kMaxDepth = 200;
+// can exhaust the compiler's own stack: blocks inside blocks, and
+// parentheses inside parentheses, each counted on their own.
+constexpr int kMaxNesting = 200;
+// Unary operators, powers and parentheses inside one expression.
+constexpr int kMaxExpressionDepth = 1000;
 constexpr int kMaxOperators = 1000;
 
 // The longest fixed-length string field.
@@ -66,7 +69,8 @@ private:
     }
 
     [[noreturn]] void fail(const Token& t, const std::string& message) {
-        diagnostics_.error(t.where, message, t.length ? t.length : 1);
+        // The lexer has reported an invalid character: that is the mistake.
+        if (t.kind != TokenKind::Invalid) diagnostics_.error(t.where, message, t.length ? t.length : 1);
         throw SyntaxError{};
     }
 
@@ -87,6 +91,10 @@ private:
 
     void skip_line() {
         while (!at(TokenKind::EndOfLine) && !at(TokenKind::EndOfFile)) advance();
+    }
+
+    void skip_statement() {
+        while (!at_statement_end()) advance();
     }
 
     void end_statement() {
@@ -141,15 +149,20 @@ private:
     // other than the top level is reported as unclosed.
     Block block(BlockEnd end, Location opened) {
         Block body;
-        if (++depth_ > kMaxDepth) {
-            --depth_;
-            diagnostics_.error(peek().where, "blocks are nested too deeply");
+        bool nests = end != BlockEnd::TopLevel && end != BlockEnd::Procedure;
+        if (nests && ++block_depth_ > kMaxNesting) {
+            --block_depth_;
+            // Said once, at the block that went too deep; the rest of the file is not read.
+            diagnostics_.error(opened, "blocks are nested more than " + std::to_string(kMaxNesting) +
+                                           " deep; move the inner ones into a SUB");
+            gave_up_ = true;
             while (!at(TokenKind::EndOfFile)) advance();
             return body;
         }
         while (true) {
             if (accept(TokenKind::EndOfLine) || accept(TokenKind::Colon)) continue;
             if (at(TokenKind::EndOfFile)) {
+                if (gave_up_) break;
                 if (end == BlockEnd::Procedure) {
                     diagnostics_.error_with_note(peek().where, std::string("missing END ") + procedure_kind_ +
                                                  "; add it after the last statement of the procedure",
@@ -181,7 +194,7 @@ private:
             statement_line(body, end);
             open_blocks_.pop_back();
         }
-        --depth_;
+        if (nests) --block_depth_;
         return body;
     }
 
@@ -287,12 +300,30 @@ private:
             case TokenKind::KwRead: return read_statement();
             case TokenKind::KwRestore: return restore_statement();
             case TokenKind::KwType: return type_declaration();
-            case TokenKind::KwSelect:
-                fail(t, std::string(token_kind_name(t.kind)) + " is not available yet in this version of qxc");
+            case TokenKind::KwSelect: return select_block();
             case TokenKind::Invalid: throw SyntaxError{};  // already reported by the lexer
             default:
                 fail(t, "expected a statement, found " + found(t));
         }
+    }
+
+    // SELECT CASE ... END SELECT is reported once and skipped whole, nested
+    // SELECTs included.
+    StmtPtr select_block() {
+        const Token& keyword = advance();
+        diagnostics_.error(keyword.where, "SELECT CASE is not part of Quelbrix yet; use IF ... ELSEIF ... END IF",
+                           keyword.length);
+        int open = 1;
+        while (!at(TokenKind::EndOfFile)) {
+            if (at(TokenKind::KwSelect) && !(pos_ > 0 && tokens_[pos_ - 1].kind == TokenKind::KwEnd)) ++open;
+            if (at_end_of(TokenKind::KwSelect) && --open == 0) {
+                advance();
+                advance();
+                break;
+            }
+            advance();
+        }
+        return make_stmt(StmtKind::Dim, keyword);  // nothing to run
     }
 
     // identifier_statement -> assignment | call_statement
@@ -306,10 +337,27 @@ private:
             size_t close = matching_paren(pos_ + 1);
             if (close != kNoMatch && tokens_[close + 1].kind == TokenKind::Equal) return assignment();
         }
+        if (is_arithmetic(next) && peek(2).kind == TokenKind::Equal) {
+            const Token& op = peek(1);
+            std::string name(peek().text);
+            std::string symbol = token_kind_name(op.kind);
+            symbol = symbol.substr(1, symbol.size() - 2);  // without its quotes
+            const Token& value = peek(3);
+            bool simple = (value.kind == TokenKind::IntegerLiteral || value.kind == TokenKind::Identifier) &&
+                          (peek(4).kind == TokenKind::EndOfLine || peek(4).kind == TokenKind::EndOfFile ||
+                           peek(4).kind == TokenKind::Colon);
+            fail(op, "'" + symbol + "=' is not part of Quelbrix; write " + name + " = " + name + " " + symbol + " " +
+                         (simple ? std::string(value.text) : "..."));
+        }
         if (next != TokenKind::Dot) {
             if (StmtPtr meant = misspelled_keyword_statement()) return meant;
         }
         return call_statement();
+    }
+
+    static bool is_arithmetic(TokenKind k) {
+        return k == TokenKind::Plus || k == TokenKind::Minus || k == TokenKind::Star || k == TokenKind::Slash ||
+               k == TokenKind::Backslash || k == TokenKind::Caret;
     }
 
     // A statement that starts with no keyword, no procedure and no built-in
@@ -319,9 +367,10 @@ private:
     StmtPtr misspelled_keyword_statement() {
         const Token& t = peek();
         std::string key = fold_case(t.text);
-        std::string advice = foreign_statement_advice(key);
-        if (!advice.empty()) fail(t, advice);
         if (is_builtin_name(key) || procedure_names().count(key)) return nullptr;
+        std::string advice = foreign_word_advice(key);
+        if (!advice.empty()) fail(t, advice);
+        if (diagnostics_.list().size() >= Diagnostics::kLimit) return nullptr;  // no message, no guess
         std::string guess = closest_statement_keyword(std::string(t.text));
         if (guess.empty()) return nullptr;
         std::vector<std::string> procedures(procedure_names().begin(), procedure_names().end());
@@ -492,6 +541,41 @@ private:
     StmtPtr dim_statement() {
         auto s = make_stmt(StmtKind::Dim, advance());
         accept(TokenKind::KwShared);
+        // A declaration with an error still declares its name, without a
+        // type, so its uses are not reported as undeclared.
+        Declaration broken;
+        try {
+            declarations(*s, broken);
+        } catch (const SyntaxError&) {
+            if (!broken.name.empty()) s->declarations.push_back(std::move(broken));
+            declare_rest_untyped(*s);
+            skip_line();
+        }
+        return s;
+    }
+
+    // After an error in a DIM or CONST, the names the rest of the statement
+    // declares (each after a ',' outside parentheses) are still declared,
+    // without a type, so their uses are not reported again.
+    void declare_rest_untyped(Stmt& s) {
+        int level = 0;
+        for (size_t i = pos_; ; ++i) {
+            const Token& t = tokens_[i];
+            if (t.kind == TokenKind::EndOfLine || t.kind == TokenKind::EndOfFile || t.kind == TokenKind::Colon) break;
+            if (t.kind == TokenKind::LeftParen) ++level;
+            if (t.kind == TokenKind::RightParen) --level;
+            if (level == 0 && t.kind == TokenKind::Comma && tokens_[i + 1].kind == TokenKind::Identifier) {
+                Declaration d;
+                d.name = tokens_[i + 1].text;
+                d.where = tokens_[i + 1].where;
+                d.is_array = tokens_[i + 2].kind == TokenKind::LeftParen && s.kind == StmtKind::Dim;
+                s.declarations.push_back(std::move(d));
+            }
+        }
+    }
+
+    void declarations(Stmt& dim, Declaration& broken) {
+        Stmt* s = &dim;
         do {
             if (peek().kind >= TokenKind::KwAnd && peek().kind <= TokenKind::KwXor)
                 fail(peek(), "'" + std::string(peek().text) + "' is a keyword and cannot name a variable; choose another name");
@@ -499,6 +583,9 @@ private:
             Declaration d;
             d.name = name.text;
             d.where = name.where;
+            broken.name = name.text;
+            broken.where = name.where;
+            broken.is_array = at(TokenKind::LeftParen);
             if (at(TokenKind::LeftParen)) {
                 d.is_array = true;
                 d.bounds = array_bounds(name);
@@ -516,9 +603,14 @@ private:
                         fail(name, "a name ending in '$' is a STRING; it cannot be declared AS " + d.record_name);
                     }
                     s->declarations.push_back(std::move(d));
+                    broken.name.clear();
                     continue;
                 }
                 d.type = type_name_token();
+                if (d.type == Type::String && at(TokenKind::Star)) {
+                    fail(peek(), "a STRING variable has no fixed length in Quelbrix; write DIM " +
+                                     std::string(name.text) + " AS STRING (STRING * n is for the fields of a TYPE)");
+                }
                 if (d.type == Type::String || name.text.back() != '$') {
                     // fine
                 } else {
@@ -533,8 +625,8 @@ private:
                                  shape + " AS INTEGER)");
             }
             s->declarations.push_back(std::move(d));
+            broken.name.clear();
         } while (accept(TokenKind::Comma));
-        return s;
     }
 
     // bounds -> '(' [ bound { ',' bound } ] ')' ; bound -> expression [ TO expression ]
@@ -630,15 +722,24 @@ private:
     // const -> CONST name '=' expression { ',' name '=' expression }
     StmtPtr const_statement() {
         auto s = make_stmt(StmtKind::Const, advance());
-        do {
-            const Token& name = expect(TokenKind::Identifier, "a constant name after CONST");
-            Declaration d;
-            d.name = name.text;
-            d.where = name.where;
-            expect(TokenKind::Equal, "'=' and the value of the constant");
-            d.value = expression();
-            s->declarations.push_back(std::move(d));
-        } while (accept(TokenKind::Comma));
+        Declaration d;
+        try {
+            do {
+                d = Declaration{};
+                const Token& name = expect(TokenKind::Identifier, "a constant name after CONST");
+                d.name = name.text;
+                d.where = name.where;
+                expect(TokenKind::Equal, "'=' and the value of the constant");
+                d.value = expression();
+                s->declarations.push_back(std::move(d));
+                d.name.clear();
+            } while (accept(TokenKind::Comma));
+        } catch (const SyntaxError&) {
+            // Without a value: declared without a type (see declare_constant).
+            if (!d.name.empty()) s->declarations.push_back(std::move(d));
+            declare_rest_untyped(*s);
+            skip_line();
+        }
         return s;
     }
 
@@ -649,40 +750,41 @@ private:
         const Token& keyword = advance();
         bool is_function = keyword.kind == TokenKind::KwFunction;
         const char* kind = is_function ? "FUNCTION" : "SUB";
-        if (depth_ > 1 || in_procedure_) {
+        if (block_depth_ > 0 || in_procedure_) {
             // Said once; the definition is still read so its END closes it.
             diagnostics_.error(keyword.where,
                                std::string("a ") + kind + " cannot be defined inside another block; move it to the top level",
                                keyword.length);
         }
         auto proc = std::make_unique<Procedure>();
-        const Token& name = expect(TokenKind::Identifier, std::string("a name after ") + kind);
-        proc->name = name.text;
-        proc->where = name.where;
         proc->is_function = is_function;
-        if (accept(TokenKind::LeftParen)) {
-            if (!at(TokenKind::RightParen)) {
-                do {
-                    Parameter p;
-                    if (accept(TokenKind::KwByref)) p.by_reference = true;
-                    else accept(TokenKind::KwByval);
-                    const Token& pname = expect(TokenKind::Identifier, "a parameter name");
-                    p.name = pname.text;
-                    p.where = pname.where;
-                    if (accept(TokenKind::KwAs)) p.type = type_name_token();
-                    else if (pname.text.back() == '$') p.type = Type::String;
-                    else missing_type(p.type, "expected AS and a type after the parameter '" + std::string(pname.text) + "'");
-                    proc->parameters.push_back(std::move(p));
-                } while (accept(TokenKind::Comma));
+        // An error in the first line is reported and the body still read up
+        // to its END, so neither the END nor the body's EXITs are reported
+        // again; a procedure without a name is then dropped.
+        bool named = false;
+        try {
+            const Token& name = expect(TokenKind::Identifier, std::string("a name after ") + kind);
+            proc->name = name.text;
+            proc->where = name.where;
+            named = true;
+            if (accept(TokenKind::LeftParen)) {
+                if (!at(TokenKind::RightParen)) {
+                    do {
+                        parameter(*proc);
+                    } while (accept(TokenKind::Comma));
+                }
+                expect(TokenKind::RightParen, "')' after the parameters");
             }
-            expect(TokenKind::RightParen, "')' after the parameters");
+            if (is_function) {
+                if (accept(TokenKind::KwAs)) proc->result_type = type_name_token();
+                else if (name.text.back() == '$') proc->result_type = Type::String;
+                else missing_type(proc->result_type, "expected AS and the result type after FUNCTION " + std::string(name.text));
+            }
+            end_statement();
+        } catch (const SyntaxError&) {
+            skip_line();
+            if (is_function && proc->result_type == Type::None) proc->result_type = Type::Integer;
         }
-        if (is_function) {
-            if (accept(TokenKind::KwAs)) proc->result_type = type_name_token();
-            else if (name.text.back() == '$') proc->result_type = Type::String;
-            else missing_type(proc->result_type, "expected AS and the result type after FUNCTION " + std::string(name.text));
-        }
-        end_statement();
         bool was_in_procedure = in_procedure_;
         const char* outer_kind = procedure_kind_;
         in_procedure_ = true;
@@ -701,10 +803,71 @@ private:
                                              keyword.where, std::string("the ") + kind + " starts here", closer.length);
             }
         }
-        program_->procedures.push_back(std::move(proc));
+        if (named) program_->procedures.push_back(std::move(proc));
         // The definition itself leaves nothing in the block it stands in.
         auto s = make_stmt(StmtKind::Definition, keyword);
         return s;
+    }
+
+    // param -> [BYVAL | BYREF] name [AS type]; an error in one parameter is
+    // reported and the parameter skipped up to the next ',' or ')'.
+    void parameter(Procedure& proc) {
+        Parameter p;
+        try {
+            if (accept(TokenKind::KwByref)) p.by_reference = true;
+            else accept(TokenKind::KwByval);
+            const Token& pname = expect(TokenKind::Identifier, "a parameter name");
+            p.name = pname.text;
+            p.where = pname.where;
+            if (at(TokenKind::LeftParen)) {
+                fail(peek(), "a parameter cannot be an array; declare the array '" + std::string(pname.text) +
+                                 "' with DIM at the top level, where every SUB sees it");
+            }
+            if (accept(TokenKind::KwAs)) {
+                const Token& type = peek();
+                if (type.kind == TokenKind::Identifier && type_from_name(fold_case(type.text)) == Type::None &&
+                    record_type_names().count(fold_case(type.text))) {
+                    fail(type, "a parameter is a number or a STRING, not a record of TYPE " + std::string(type.text) +
+                                   "; declare the record with DIM at the top level, where every SUB sees it, or pass "
+                                   "its fields");
+                }
+                p.type = type_name_token();
+            } else if (pname.text.back() == '$') {
+                p.type = Type::String;
+            } else {
+                missing_type(p.type, "expected AS and a type after the parameter '" + std::string(pname.text) + "'");
+            }
+            proc.parameters.push_back(std::move(p));
+        } catch (const SyntaxError&) {
+            // Still a parameter, of no type, so calls and uses are not reported again.
+            if (!p.name.empty()) {
+                p.type = Type::None;
+                proc.parameters.push_back(std::move(p));
+            }
+            int level = 0;
+            while (!at(TokenKind::EndOfLine) && !at(TokenKind::EndOfFile)) {
+                if (level == 0 && (at(TokenKind::Comma) || at(TokenKind::RightParen))) break;
+                if (at(TokenKind::LeftParen)) ++level;
+                if (at(TokenKind::RightParen)) --level;
+                advance();
+            }
+        }
+    }
+
+    // The names after TYPE anywhere in the program (folded), found the first
+    // time a parameter's type needs them, by a look over the whole text.
+    const std::set<std::string>& record_type_names() {
+        if (record_type_names_found_) return record_type_names_;
+        record_type_names_found_ = true;
+        std::unique_ptr<TokenStream> scan = tokens_.from_the_start();
+        TokenStream& tokens = *scan;
+        for (size_t i = 0; tokens[i].kind != TokenKind::EndOfFile; ++i) {
+            if (tokens[i].kind == TokenKind::KwType && (i == 0 || tokens[i - 1].kind != TokenKind::KwEnd) &&
+                tokens[i + 1].kind == TokenKind::Identifier)
+                record_type_names_.insert(fold_case(tokens[i + 1].text));
+            if (i > 0) tokens.release_before(i - 1);
+        }
+        return record_type_names_;
     }
 
     // if -> IF expression THEN EOL block { ELSEIF expression THEN EOL block }
@@ -714,8 +877,17 @@ private:
         const Token& keyword = advance();
         auto s = make_stmt(StmtKind::If, keyword);
         IfBranch first;
-        first.condition = expression();
-        if (at(TokenKind::EndOfLine)) {
+        try {
+            first.condition = expression();
+        } catch (const SyntaxError&) {
+            // A block IF is still read up to its END IF; a one-line IF is dropped.
+            bool block_form = line_ends_with_then();
+            skip_line();
+            if (!block_form) return s;
+        }
+        if (!first.condition) {
+            // its error is reported
+        } else if (at(TokenKind::EndOfLine)) {
             // Said once; the lines below are still read as the IF's block.
             diagnostics_.error(peek().where, "expected THEN after the condition of IF, found " + found(peek()));
         } else {
@@ -785,15 +957,16 @@ private:
         return i > pos_ && tokens_[i - 1].kind == TokenKind::KwThen;
     }
 
-    // The first line of a block statement: an error in it is reported and
-    // the line skipped, and the block is still read up to its closer, so
-    // the closer is not reported again as one without its opener.
+    // The first statement of a block: an error in it is reported and the
+    // statement skipped, and the block is still read up to its closer (on
+    // this line or a later one), so the closer is not reported again as one
+    // without its opener.
     template <typename Parse>
     void header(Parse&& parse) {
         try {
             parse();
         } catch (const SyntaxError&) {
-            skip_line();
+            skip_statement();
         }
     }
 
@@ -805,7 +978,15 @@ private:
             if (accept(TokenKind::Colon)) continue;
             if (at(TokenKind::KwIf)) {
                 // A nested IF in the one-line form takes the rest of the line.
-                DepthGuard guard(*this, "IF statements are nested too deeply");
+                if (block_depth_ >= kMaxNesting) {
+                    fail(peek(), "IF statements are nested more than " + std::to_string(kMaxNesting) +
+                                     " deep; move the inner ones into a SUB");
+                }
+                ++block_depth_;
+                struct Leave {
+                    int& depth;
+                    ~Leave() { --depth; }
+                } leave{block_depth_};
                 body.push_back(statement());
                 break;
             }
@@ -858,10 +1039,29 @@ private:
     StmtPtr for_statement() {
         const Token& keyword = advance();
         auto s = make_stmt(StmtKind::For, keyword);
+        StmtPtr index_declaration;
         header([&] {
             const Token& index = expect(TokenKind::Identifier, "the index variable after FOR");
             s->name = index.text;
             s->name_where = index.where;
+            if (at(TokenKind::KwAs)) {
+                // Reported, then taken as the declaration it means, so the
+                // index's uses are not reported as undeclared.
+                std::string name(index.text);
+                const Token& as = advance();
+                index_declaration = make_stmt(StmtKind::Dim, index);
+                Declaration& d = index_declaration->declarations.emplace_back();
+                d.name = index.text;
+                d.where = index.where;
+                d.type_where = peek().where;
+                // The one message is this one: a type that is no type leaves
+                // the index without one.
+                if (at(TokenKind::Identifier)) d.type = type_from_name(fold_case(advance().text));
+                std::string type = d.type == Type::None ? "INTEGER" : type_name(d.type);
+                diagnostics_.error(as.where, "the index of FOR is declared before the loop, not in it: DIM " + name +
+                                                 " AS " + type + ", then FOR " + name + " = ...",
+                                   as.length);
+            }
             expect(TokenKind::Equal, "'=' after the FOR index");
             s->args.push_back(expression());
             if (!at(TokenKind::KwTo)) fail(peek(), "expected TO and the limit of the FOR loop, found " + found(peek()));
@@ -874,6 +1074,7 @@ private:
             end_statement();
         });
         s->body = block(BlockEnd::For, keyword.where);
+        if (index_declaration) s->body.insert(s->body.begin(), std::move(index_declaration));
         if (accept(TokenKind::KwNext)) {
             if (at(TokenKind::Identifier)) {
                 const Token& name = advance();
@@ -951,7 +1152,7 @@ private:
     // type -> TYPE name EOL { field EOL } END TYPE
     StmtPtr type_declaration() {
         const Token& keyword = advance();
-        if (depth_ > 1 || in_procedure_) {
+        if (block_depth_ > 0 || in_procedure_) {
             diagnostics_.error(keyword.where, "a TYPE cannot be defined inside another block; move it to the top level",
                                keyword.length);
         }
@@ -1059,13 +1260,14 @@ private:
 
     struct DepthGuard {
         Parser& p;
-        explicit DepthGuard(Parser& parser, const char* what = "expression is nested too deeply") : p(parser) {
-            if (++p.depth_ > kMaxDepth) {
-                --p.depth_;
-                p.fail(p.peek(), what);
+        explicit DepthGuard(Parser& parser) : p(parser) {
+            if (++p.expression_depth_ > kMaxExpressionDepth) {
+                --p.expression_depth_;
+                p.fail(p.peek(), "expression is nested more than " + std::to_string(kMaxExpressionDepth) +
+                                     " deep; split it using variables");
             }
         }
-        ~DepthGuard() { --p.depth_; }
+        ~DepthGuard() { --p.expression_depth_; }
     };
 
     ExprPtr make_binary(TokenKind op, const Token& t, ExprPtr left, ExprPtr right) {
@@ -1093,6 +1295,12 @@ private:
             explicit Level(int& l) : level(l) { ++level; }
             ~Level() { --level; }
         } level(expression_level_);
+        // The outermost expression is not inside parentheses.
+        if (expression_level_ > kMaxNesting + 1) {
+            const Token& open = pos_ > 0 ? tokens_[pos_ - 1] : peek();
+            fail(open, "parentheses are nested more than " + std::to_string(kMaxNesting) +
+                           " deep; compute the inner part into a variable first");
+        }
         ExprPtr left = or_expr();
         while (at(TokenKind::KwXor)) {
             const Token& t = advance();
@@ -1305,7 +1513,9 @@ private:
     Diagnostics& diagnostics_;
     Program* program_ = nullptr;
     size_t pos_ = 0;
-    int depth_ = 0;
+    int block_depth_ = 0;       // IF, WHILE, DO and FOR blocks open around the statement
+    int expression_depth_ = 0;  // nested expression rules in the expression being parsed
+    bool gave_up_ = false;      // nesting too deep: the rest of the file is not read
     int single_line_if_ = 0;
     bool bounds_check_ = false;  // OPTION BOUNDCHECK ON is in force
     uint32_t redim_count_ = 0;
@@ -1317,6 +1527,8 @@ private:
     const char* procedure_kind_ = "SUB";
     std::set<std::string> procedure_names_;  // folded, from the whole program
     bool procedure_names_found_ = false;
+    std::set<std::string> record_type_names_;  // folded, from the whole program
+    bool record_type_names_found_ = false;
 };
 
 }  // namespace
@@ -1330,6 +1542,7 @@ Program parse(const SourceFile& source, Diagnostics& diagnostics) {
     Diagnostics lexer_diagnostics(source);
     TokenStream stream(source, lexer_diagnostics);
     Program program = Parser(stream, diagnostics).run();
+    program.comment_bytes = stream.comment_bytes();
     diagnostics.put_first(lexer_diagnostics);
     return program;
 }

@@ -2,10 +2,29 @@
 
 namespace qxc {
 
+std::string too_long_source(uint64_t size) {
+    return "the source is " + std::to_string(size) + " bytes; qxc compiles sources of at most " +
+           std::to_string(kLongestSource) + " bytes (4 GiB - 1)";
+}
+
+size_t byte_order_mark_length(std::string_view text) { return text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0; }
+
+size_t line_end_length(std::string_view text, size_t at) {
+    if (at >= text.size()) return 0;
+    if (text[at] == '\n') return 1;
+    if (text[at] != '\r') return 0;
+    return at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1;
+}
+
 SourceFile::SourceFile(std::string name, std::string text) : name_(std::move(name)), text_(std::move(text)) {
-    line_starts_.push_back(0);
-    for (uint32_t i = 0; i < text_.size(); ++i) {
-        if (text_[i] == '\n') line_starts_.push_back(i + 1);
+    size_t first = byte_order_mark_length(text_);
+    line_starts_.push_back(static_cast<uint32_t>(first));
+    size_t size = text_.size();
+    for (size_t i = first; i < size; ++i) {
+        char c = text_[i];
+        // A CR before an LF is part of that line end.
+        if (c == '\n' || (c == '\r' && (i + 1 == size || text_[i + 1] != '\n')))
+            line_starts_.push_back(static_cast<uint32_t>(i + 1));
     }
 }
 

@@ -1,5 +1,6 @@
-// Advice for the statements a BASIC programmer brings from older dialects
-// or mistypes: GOTO and GOSUB, keywords run together, near misses.
+// Advice for what a BASIC programmer brings from other dialects or
+// mistypes: words Quelbrix does not have (GOTO, SQR, DECLARE), operators
+// and suffixes of other BASICs, keywords run together, near misses.
 #ifndef QXC_STATEMENT_HINTS_H
 #define QXC_STATEMENT_HINTS_H
 
@@ -8,9 +9,14 @@
 
 namespace qxc {
 
-// What to write instead of a statement the language does not have (GOTO,
-// GOSUB, RETURN), or the empty string.
-std::string foreign_statement_advice(std::string_view folded_name);
+// What to write instead of a statement or function of other BASICs that
+// Quelbrix does not have (GOTO, DECLARE, SQR, MID$), or the empty string.
+// A word the language takes up loses its row in the table.
+std::string foreign_word_advice(std::string_view folded_name);
+
+// What to write instead of a character other BASICs put after a name
+// ('%', '!'), or the empty string.
+std::string foreign_suffix_advice(char c);
 
 // The statement keyword or built-in statement nearest to a misspelled
 // one ("PRNT" -> "PRINT"), or the empty string.

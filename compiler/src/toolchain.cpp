@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-extern char** environ;
+#include "ending_signals.h"
 
 namespace qxc {
 namespace {
@@ -35,6 +37,18 @@ bool archives_in(const std::string& dir, RuntimeArchives& archives) {
     if (!is_file(found.start) || !is_file(found.runtime) || !is_file(found.freestanding)) return false;
     archives = found;
     return true;
+}
+
+// Runs as or ld; a signal that came meanwhile ends qxc once the tool has
+// ended, with its temporaries removed.
+bool run_tool(const std::vector<std::string>& argv, std::string& error) {
+    int status = run_program(argv);
+    int spawn_error = errno;
+    if (int signal = ending_signal()) end_by_signal(signal);
+    if (status >= 0) return status == 0;
+    error = "cannot run '" + argv[0] + "': " +
+            (spawn_error == ENOENT ? std::string("not found; install binutils") : std::strerror(spawn_error));
+    return false;
 }
 
 bool write_file(const std::string& path, const std::string& text) {
@@ -63,11 +77,16 @@ int run_program(const std::vector<std::string>& argv) {
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid;
-    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return -1;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
+    if (int error = spawn_child(pid, args.data())) {
+        errno = error;
+        return -1;
     }
+    int status = 0;
+    int waited;
+    while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+    }
+    child_finished();
+    if (waited < 0) return -1;
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
     return -1;
@@ -86,6 +105,9 @@ bool assemble_and_link(const std::string& assembly, const std::string& output, c
     std::string dir(dir_name.data());
     std::string source = dir + "/program.s";
     std::string object = dir + "/program.o";
+    remove_if_ended(dir, true);
+    remove_if_ended(source, false);
+    remove_if_ended(object, false);
     bool ok = false;
     if (!write_file(source, assembly)) {
         error = "cannot write " + source;
@@ -93,8 +115,9 @@ bool assemble_and_link(const std::string& assembly, const std::string& output, c
         std::vector<std::string> as = {"as", "--64", "-o", object, source};
         // The line table comes from the .loc directives in the code itself.
         (void)debug;
-        if (run_program(as) != 0) {
-            error = "the assembler failed on the generated code (a compiler fault; please report it)";
+        if (!run_tool(as, error)) {
+            if (error.empty())
+                error = "the assembler failed on the generated code (a compiler fault; please report it)";
         } else {
             // No page of padding between code and data: the programs are
             // small, and the separation buys them nothing.
@@ -102,13 +125,16 @@ bool assemble_and_link(const std::string& assembly, const std::string& output, c
                                            "--gc-sections",
                                            "-o", output, object, "--start-group", archives.start,
                                            archives.runtime, archives.freestanding, "--end-group"};
-            if (run_program(ld) != 0) error = "the linker failed (is binutils installed?)";
-            else ok = true;
+            // A half-written executable goes too.
+            remove_if_ended(output, false);
+            ok = run_tool(ld, error);
+            forget_temporary(output);
+            if (!ok && error.empty()) error = "ld could not link " + output + " (its reason is above)";
         }
     }
-    unlink(source.c_str());
-    unlink(object.c_str());
-    rmdir(dir.c_str());
+    remove_temporary(source, false);
+    remove_temporary(object, false);
+    remove_temporary(dir, true);
     return ok;
 }
 

@@ -8,6 +8,10 @@
 namespace {
 
 constexpr int kMaxDigits = 18;
+// A whole number (no point, no exponent) may have more digits while its
+// value fits 64 bits, so that every LONGINT and ULONGINT text reads back;
+// such a value is exact and needs no rounding.
+constexpr int kMaxWholeDigits = 20;
 constexpr int32_t kMaxExponent = 4931;
 // A positive exponent one higher is accepted where the value stays finite:
 // the float text of the largest values has it.
@@ -36,8 +40,11 @@ bool parse_decimal(StrView text, DecimalText* out) {
     bool seen_point = false;
     for (; at < length; ++at) {
         if (is_digit(s[at])) {
-            if (count == kMaxDigits) return false;
-            out->digits = out->digits * 10 + static_cast<uint64_t>(s[at] - '0');
+            if (count == kMaxWholeDigits) return false;
+            if (__builtin_mul_overflow(out->digits, 10, &out->digits) ||
+                __builtin_add_overflow(out->digits, static_cast<uint64_t>(s[at] - '0'), &out->digits)) {
+                return false;
+            }
             ++count;
             if (seen_point) ++after_point;
         } else if (s[at] == '.' && !seen_point) {
@@ -47,6 +54,8 @@ bool parse_decimal(StrView text, DecimalText* out) {
         }
     }
     if (count == 0) return false;
+    bool whole_only = count > kMaxDigits;
+    if (whole_only && (seen_point || (at < length && (s[at] == 'e' || s[at] == 'E')))) return false;
     if (at < length && (s[at] == 'e' || s[at] == 'E')) {
         ++at;
         bool negative_exponent = false;

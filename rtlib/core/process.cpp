@@ -1,6 +1,7 @@
 // The process record and the standard handles, filled in once at start-up.
 #include "rtlib/core.h"
 
+#include "core/exit_hook.h"
 #include "core/syscall.h"
 
 extern "C" {
@@ -45,6 +46,14 @@ void runtime_init(int32_t argc, char** argv, char** envp) {
     stderr_handle = 2;
 }
 
+namespace rt::core {
+void (*before_exit)() = nullptr;
+}
+
 void exit_process(int32_t status) {
+    // Taken before the call, so that an exit from inside it cannot call it again.
+    void (*hook)() = rt::core::before_exit;
+    rt::core::before_exit = nullptr;
+    if (hook != nullptr) hook();
     rt::sys::exit_group(status);
 }

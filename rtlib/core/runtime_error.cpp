@@ -14,6 +14,7 @@ constexpr const char* kMessages[] = {
     "Library not found  ", "Function not found ", "Insufficient memory",
     "Array index error  ", "Resource not found ", "Variant type error ",
     "Stack overflow     ", "File position error", "File open error    ",
+    "Bad file number    ", "File access error  ",
 };
 constexpr int kMessageCount = sizeof(kMessages) / sizeof(kMessages[0]);
 

@@ -4,6 +4,7 @@
 #include "rtlib/core.h"
 #include "rtlib/file_io.h"
 #include "core/loaded_buffers.h"
+#include "system/stream_buffer.h"
 #include "system/stream_kernel.h"
 
 namespace {
@@ -26,6 +27,8 @@ long read_content(DynString* s, int fd, int64_t size) {
 
 void file_load(DynString* s, const char* path) {
     long bytes_read = 0;
+    // An open stream may be writing this very file.
+    rt::streams::flush_all_pending();
     // What is not a regular file (a FIFO, a device, a directory) loads as
     // nothing, like a missing file, rather than waiting for a writer.
     long fd = rt::streams::open_without_blocking(path, rt::streams::kReadOnly,

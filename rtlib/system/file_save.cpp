@@ -11,6 +11,7 @@
 #include "rtlib/file_io.h"
 #include "system/file_size_signal.h"
 #include "system/save_leftovers.h"
+#include "system/stream_buffer.h"
 #include "system/stream_kernel.h"
 #include "system/unnamed_file.h"
 
@@ -104,6 +105,8 @@ long save_named(const DynString* s) {
 
 int32_t file_save(DynString* s, const char* path) {
     if (!make_paths(path)) return rt::streams::kNameTooLong;
+    // What a stream still holds for this file lands before it is replaced.
+    rt::streams::flush_all_pending();
     rt::streams::remove_save_leftovers(dir_path);
     rt::streams::FileSizeSignalIgnored past_the_limit_fails;
     long result = save_unnamed(s);

@@ -46,6 +46,11 @@ void take_file_size(DynString* s);
 // bytes end the program with "Insufficient memory".
 long read_until_end(DynString* s, int fd);
 
+// Gives back what s holds: its pending output written and its buffer given
+// up, its descriptor closed, a loaded image returned to the heap. Afterwards
+// s has no data and no handle; cursor, length, capacity and mode stay.
+void close_record(DynString* s);
+
 // Largest byte count a string record can describe with room for its NUL
 // and its allocation margin; bigger files can never be loaded.
 constexpr int64_t kLargestLoad = 0x7FFFFF00;

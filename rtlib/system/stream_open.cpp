@@ -2,7 +2,7 @@
 #include "core/syscall.h"
 #include "rtlib/core.h"
 #include "rtlib/file_io.h"
-#include "core/loaded_buffers.h"
+#include "system/stream_buffer.h"
 #include "system/stream_kernel.h"
 
 namespace {
@@ -12,25 +12,6 @@ int open_flags(int32_t mode) {
     if (mode == OPEN_WRITE_ONLY) return rt::streams::kWriteOnly;
     if (mode == OPEN_CREATE || mode == OPEN_APPEND) return rt::streams::kReadWrite | rt::streams::kCreate;
     return rt::streams::kReadWrite;
-}
-
-// The descriptor of the stream the record held is given back, so that
-// re-opening a number never leaks one.
-void close_replaced(DynString* s) {
-    if (s->handle > 0) rt::sys::close(s->handle);
-    s->handle = 0;
-}
-
-// A file object has no buffer. The one the record had is given back whole
-// (its true size, which a loaded record keeps apart from capacity), and data
-// is cleared so that no string operation later frees or reads it by a
-// length that is now the file's.
-void drop_buffer(DynString* s) {
-    if (s->block != nullptr) {
-        heap_free(s->block, rt::streams::buffer_bytes(s));
-        rt::streams::forget_buffer(s->block);
-    }
-    s->data = s->block = nullptr;
 }
 
 }  // namespace
@@ -43,9 +24,11 @@ int32_t stream_open(const char* path, int32_t mode) {
     // only a regular file; a write-only one may also feed a pipe or device.
     rt::streams::FileKinds kinds = mode == OPEN_WRITE_ONLY ? rt::streams::FileKinds::kAny
                                                            : rt::streams::FileKinds::kRegularOnly;
-    close_replaced(s);
+    // Any stream may be writing the file about to be opened; the record's
+    // own file is closed, so re-opening a number never leaks a descriptor.
+    rt::streams::flush_all_pending();
+    rt::streams::close_record(s);
     long fd = rt::streams::open_without_blocking(path, open_flags(mode), kinds);
-    drop_buffer(s);
     s->handle = fd >= 0 ? static_cast<int32_t>(fd) : 0;
     if (s->handle != 0) rt::streams::take_file_size(s);
     s->mode = mode;

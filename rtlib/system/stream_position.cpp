@@ -2,6 +2,7 @@
 #include "core/syscall.h"
 #include "rtlib/core.h"
 #include "rtlib/file_io.h"
+#include "system/stream_buffer.h"
 #include "system/stream_kernel.h"
 
 namespace {
@@ -28,6 +29,8 @@ int64_t stream_seek64(int64_t pos) {
     // A record that was never opened is refused, so that standard input's
     // offset is never moved.
     if (s->handle == 0) return rt::streams::kBadHandle;
+    long flushed = rt::streams::flush_pending(s);
+    if (flushed < 0) return flushed;
     // The cursor moves first and stays moved even when lseek refuses.
     s->cursor = cursor_for(pos);
     return rt::sys::lseek(s->handle, pos, rt::sys::kSeekSet);
@@ -43,5 +46,6 @@ void stream_seek_checked(int64_t pos) {
 int32_t stream_eof(void) {
     const DynString* s = current_input_stream;
     if (s == nullptr) return 1;
+    if (s->block == nullptr && s->handle != 0) rt::streams::flush_pending(s);
     return static_cast<int64_t>(s->capacity) - s->cursor <= 0 ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 // stream_sync_length: a file object's length refreshed from the file.
 #include "rtlib/file_io.h"
+#include "system/stream_buffer.h"
 #include "system/stream_kernel.h"
 
 namespace rt::streams {
@@ -20,5 +21,6 @@ void stream_sync_length(void) {
     // otherwise let readers run past; a never-opened one must not take the
     // size of standard input.
     if (s == nullptr || s->block != nullptr || s->handle == 0) return;
+    rt::streams::flush_pending(s);
     rt::streams::take_file_size(s);
 }

@@ -1,11 +1,12 @@
 // stream_transfer: every read and write of a MEMORY or file object. A
 // memory-backed record is copied to or from in place; a file-backed one
-// makes one kernel call. Memory-backed transfers never touch a byte outside
+// writes through its output buffer and reads with one kernel call. Memory-backed transfers never touch a byte outside
 // the record's buffer.
 #include "core/syscall.h"
 #include "rtlib/core.h"
 #include "rtlib/file_io.h"
 #include "core/loaded_buffers.h"
+#include "system/stream_buffer.h"
 #include "system/stream_kernel.h"
 
 namespace {
@@ -41,7 +42,14 @@ int32_t transfer_file(DynString* s, void* buffer, int32_t count, bool write) {
     // A record that was never opened has handle 0, which is standard input:
     // refused rather than read from or written to.
     if (s->handle == 0) return rt::streams::kBadHandle;
-    long moved = write ? rt::sys::write(s->handle, buffer, count) : rt::sys::read(s->handle, buffer, count);
+    long moved;
+    if (write) {
+        moved = rt::streams::buffered_write(s, buffer, count);
+    } else {
+        // The file offset a read starts from lies behind what is pending.
+        moved = rt::streams::flush_pending(s);
+        if (moved >= 0) moved = rt::sys::read(s->handle, buffer, count);
+    }
     if (moved < 0) return static_cast<int32_t>(moved);
     // Held at the largest 32-bit count in files beyond 2 GiB.
     int64_t cursor = static_cast<int64_t>(s->cursor) + moved;

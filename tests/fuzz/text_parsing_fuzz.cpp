@@ -46,7 +46,8 @@ struct NumberShape {
 // The number grammar, taken apart with string operations: spaces, an
 // optional sign, a run of digits and points with one point at most and 1 to
 // 18 digits, then nothing or an exponent from -4931 to 4932 (4932 only
-// where the value is finite, checked by the caller).
+// where the value is finite, checked by the caller); or 19 or 20 digits
+// alone, a whole number below 2^64.
 std::optional<NumberShape> match_number(std::string_view text) {
     size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos) return std::nullopt;
@@ -62,7 +63,15 @@ std::optional<NumberShape> match_number(std::string_view text) {
     NumberShape shape;
     shape.digits = static_cast<int>(mantissa.size() - (point == std::string_view::npos ? 0 : 1));
     shape.before_point = static_cast<int>(point == std::string_view::npos ? mantissa.size() : point);
-    if (shape.digits < 1 || shape.digits > 18) return std::nullopt;
+    if (shape.digits < 1 || shape.digits > 20) return std::nullopt;
+    if (shape.digits > 18) {
+        // 19 or 20 digits: a whole number below 2^64 only.
+        if (point != std::string_view::npos || !rest.empty()) return std::nullopt;
+        size_t first = mantissa.find_first_not_of('0');
+        std::string_view value = first == std::string_view::npos ? std::string_view{} : mantissa.substr(first);
+        if (value.size() == 20 && value > std::string_view("18446744073709551615")) return std::nullopt;
+        return shape;
+    }
     if (rest.empty()) return shape;
     if (rest.front() != 'e' && rest.front() != 'E') return std::nullopt;
     rest.remove_prefix(1);

@@ -26,7 +26,8 @@ RTLIB_API void runtime_init(int32_t argc, char** argv, char** envp);
 // exceptions masked, 64-bit precision, round to nearest even), empty stack.
 RTLIB_API void fpu_reset(void);
 
-// Ends the process with the given status (the kernel keeps the low 8 bits).
+// Ends the process with the given status (the kernel keeps the low 8 bits),
+// after writing out what the file streams still hold in their buffers.
 RTLIB_API __attribute__((noreturn)) void exit_process(int32_t status);
 
 // SLEEP: sleeps x seconds; negative, NaN or huge durations return at once.

@@ -28,7 +28,9 @@ RTLIB_API int32_t text_find(StrView needle, StrView haystack, int32_t start);
 
 // The number the whole text spells: spaces, an optional sign, at most 18
 // digits with at most one point, an optional exponent from -4931 to 4931
-// (or 4932 where the value stays finite); the value rounded once to the
+// (or 4932 where the value stays finite), or a whole number of 19 or 20
+// digits below 2^64 without point or exponent (exact, as LONGINT and
+// ULONGINT print); the value rounded once to the
 // nearest extended float (ties to even), infinity beyond the range. Stores 1 in *ok (if ok
 // is not null) on success; anything else gives 0 and *ok = 0.
 RTLIB_API long double text_to_number(StrView text, int32_t* ok);

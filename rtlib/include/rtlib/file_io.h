@@ -2,8 +2,16 @@
 // string, a memory-backed stream (block set: the MEMORY object, a loaded
 // file) or a file-backed stream (block null, handle the open descriptor).
 // Results are byte counts or negated kernel error numbers; nothing prints
-// and nothing ends the program except the heap running out and the two
-// operations of OPEN and SEEK that say so.
+// and nothing ends the program except the heap running out and the
+// operations of OPEN, SEEK and the file numbers that say so.
+//
+// Writes to a regular file are gathered in a buffer of the stream (8 KiB)
+// and reach the file when it is full, before any read, SEEK, size or
+// end-of-file query of the stream, before any open (stream_open, file_load,
+// file_save: they could see the same file), at stream_flush and
+// stream_close, and when the program ends by exit_process (END, the end of
+// the main body, a runtime error). A process killed by a signal loses what
+// is still buffered. Writes to pipes, terminals and devices go out at once.
 #ifndef RTLIB_FILE_IO_H
 #define RTLIB_FILE_IO_H
 
@@ -89,5 +97,62 @@ RTLIB_API int32_t stream_write_line(const char* buffer, int32_t count);
 
 // 1 when current_input_stream's cursor has reached its capacity, else 0.
 RTLIB_API int32_t stream_eof(void);
+
+// Writes out what obj's buffer holds. Returns 0 or the failing write's
+// negative error; a record that is not an open file returns 0.
+RTLIB_API int32_t stream_flush(DynString* obj);
+
+// CLOSE of one stream: its buffer written out, its descriptor closed, a
+// loaded image given back; obj is left as a record never opened (cursor,
+// length and capacity 0, no handle). Returns stream_flush's result.
+RTLIB_API int32_t stream_close(DynString* obj);
+
+// OPEN FOR OUTPUT's cut, called after the open: current_stream's file is
+// cut to zero length, its length and capacity 0. Returns 0 or the
+// negative error (-22 for what cannot be cut, a pipe or a device, which
+// keeps its length; -9 for a record never opened).
+RTLIB_API int32_t stream_truncate(void);
+
+// ---- File numbers ------------------------------------------------------------
+// The runtime's table of the streams a program knows by number: #1 to
+// #FILE_NUMBERS, each a record of its own, never opened at start-up.
+enum { FILE_NUMBERS = 16 };
+
+// The record of file number n. A number outside 1..FILE_NUMBERS ends the
+// program with runtime error 9 ("Bad file number").
+RTLIB_API DynString* file_stream(int32_t n);
+
+// CLOSE #n: stream_close of number n's record, which makes the number free
+// again; a number that is not open is left as it is. A bad number ends the
+// program like file_stream.
+RTLIB_API void file_close(int32_t n);
+
+// CLOSE without numbers: file_close of every number.
+RTLIB_API void file_close_all(void);
+
+// FREEFILE: the lowest number whose record holds no open descriptor, or 0
+// when all FILE_NUMBERS are open.
+RTLIB_API int32_t free_file(void);
+
+// ---- INPUT # and WRITE # -------------------------------------------------------
+// INPUT #n's next field of obj, read from its cursor, in a temporary
+// string. Blanks (spaces and tabs) before a field are skipped. A field
+// that starts with '"' is everything up to the next lone '"' (line ends
+// and commas included; two quotes in a row stand for one), and what
+// follows up to the next comma or line end is skipped. Any other field
+// ends at a comma or a line end and loses its trailing blanks. The comma
+// or line end (a line feed, and a carriage return before it) that ends a
+// field is consumed. At the end of the stream the field is empty.
+RTLIB_API StrView stream_input_field(DynString* obj);
+
+// WRITE #'s form of a text: the text between double quotes, each '"' in it
+// doubled, in a temporary string, so that stream_input_field reads the
+// original back.
+RTLIB_API StrView quoted_text(StrView text);
+
+// WRITE #'s items: writes count bytes to current_stream, then a comma, or
+// the line end ("\r\n") when last is non-zero. Returns the result of the
+// second write.
+RTLIB_API int32_t stream_write_field(const char* buffer, int32_t count, int32_t last);
 
 #endif

@@ -31,4 +31,23 @@ RTLIB_API StrView dir_next(StrView path, uint32_t mask);
 // when the kernel cannot give it.
 RTLIB_API StrView current_dir(void);
 
+// ---- KILL, NAME, MKDIR, RMDIR and CHDIR ------------------------------------
+// Each does one kernel call on NUL-terminated paths. One that the kernel
+// refuses (a missing file or directory, no permission, a directory that is
+// not empty, a name already taken by a directory) ends the program with
+// runtime error 10 ("File access error", the path as detail; NAME's detail
+// is "old AS new"), so that no program goes on as if the file were gone,
+// moved or made. All file streams' buffers are written out first.
+
+// KILL path: removes the file (not a directory).
+RTLIB_API void kill_file(const char* path);
+// NAME old AS new: renames old to new, replacing a file named new.
+RTLIB_API void rename_path(const char* old_path, const char* new_path);
+// MKDIR path: makes a directory (permissions 0777 less the umask).
+RTLIB_API void make_dir(const char* path);
+// RMDIR path: removes an empty directory.
+RTLIB_API void remove_dir(const char* path);
+// CHDIR path: makes path the current directory.
+RTLIB_API void change_dir(const char* path);
+
 #endif

@@ -14,6 +14,10 @@ RTLIB_API StrView unsigned_text(uint32_t value);  // decimal digits of value
 RTLIB_API StrView signed_text(int32_t value);     // a "-" for negatives, then the digits
 RTLIB_API StrView float_text(long double value);  // the dialect's float text
 
+// PRINT and STR$ of LONGINT and ULONGINT: the full decimal text of a 64-bit
+// value ("-" for negatives, no blank, no exponent), in a temporary string.
+RTLIB_API StrView signed64_text(int64_t value);
+RTLIB_API StrView unsigned64_text(uint64_t value);
 // The decimal text of value and a NUL, written to out (at least 12 bytes).
 RTLIB_API void unsigned_to_text(uint32_t value, char* out);
 RTLIB_API void signed_to_text(int32_t value, char* out);

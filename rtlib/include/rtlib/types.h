@@ -58,7 +58,9 @@ enum RtError {
     RT_VARIANT_TYPE = 5,
     RT_STACK_OVERFLOW = 6,  // nested calls beyond the stack's limit
     RT_FILE_POSITION = 7,   // SEEK to a position the file refuses
-    RT_FILE_OPEN = 8        // OPEN for writing that fails; the path as detail
+    RT_FILE_OPEN = 8,       // OPEN for writing that fails; the path as detail
+    RT_BAD_FILE_NUMBER = 9, // a file number outside the runtime's table
+    RT_FILE_ACCESS = 10     // KILL, NAME, MKDIR, RMDIR or CHDIR refused; the path as detail
 };
 
 #endif

@@ -79,6 +79,11 @@ const Case kTokenCases[] = {
     {"continuation_joins_lines", "a _\n b _ ' note\n c", "name:a name:b name:c | $"},
     {"underscore_inside_a_name_does_not_continue", "a_\nb", "name:a_ | name:b | $"},
     {"crlf_and_blank_lines", "a\r\n\r\nb\r\n", "name:a | | name:b | $"},
+    {"lone_cr_ends_a_comment_line", "' note\ra\rb", "| name:a | name:b | $"},
+    {"lone_cr_ends_rem_and_data", "REM x\rDATA 1, 2\rc", "| DATA 1, 2 | name:c | $"},
+    {"continuation_before_a_lone_cr", "a _\rb _ ' note\r\nc", "name:a name:b name:c | $"},
+    {"every_line_end_mixed", "a\r\nb\rc\nd\r", "name:a | name:b | name:c | name:d | $"},
+    {"byte_order_mark_skipped", "\xEF\xBB\xBFPRINT 1", "PRINT int:1 | $"},
     {"empty_text", "", "| $"},
 };
 
@@ -96,6 +101,19 @@ TEST(Lexer, TokensCarryTheirPlace) {
     EXPECT_EQ(l.tokens[5].integer, 10u);
     EXPECT_EQ(l.tokens[5].where.line, 3u);
     EXPECT_EQ(l.tokens[5].where.column, 2u);
+}
+
+TEST(Lexer, LoneCrLinesAndColumnsAfterAByteOrderMark) {
+    Lexed l = lex("\xEF\xBB\xBF" "a\r  b @");
+    ASSERT_GE(l.tokens.size(), 3u);
+    EXPECT_EQ(l.tokens[0].where.line, 1u);
+    EXPECT_EQ(l.tokens[0].where.column, 1u);
+    EXPECT_EQ(l.tokens[2].where.line, 2u);
+    EXPECT_EQ(l.tokens[2].where.column, 3u);
+    EXPECT_EQ(l.diagnostics, "t.bas:2:5: error: unexpected character '@' in the program text\n"
+                             "      b @\n"
+                             "        ^\n");
+    EXPECT_EQ(l.source->line_text(1), "a");
 }
 
 struct Malformed {
@@ -127,6 +145,8 @@ const Malformed kMalformed[] = {
      "t.bas:1:3: error: unexpected character '@' in the program text"},
     {"binary_byte", "a \x80 b", "name:a invalid name:b | $",
      "t.bas:1:3: error: unexpected character byte 128 in the program text"},
+    {"byte_order_mark_after_the_start", "a\n\xEF\xBB\xBF", "name:a | invalid invalid invalid | $",
+     "t.bas:2:1: error: unexpected character byte 239 in the program text"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lexer, LexerMalformed, testing::ValuesIn(kMalformed),

@@ -57,6 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ValueCase{"100000000000000000", 1e17L},
                     ValueCase{"123456789012345678", 123456789012345678.0L},
                     ValueCase{"-999999999999999999", -999999999999999999.0L},
+                    // Whole numbers of 19 and 20 digits below 2^64: every
+                    // LONGINT and ULONGINT text, exactly.
+                    ValueCase{"1234567890123456789", 1234567890123456789.0L},
+                    ValueCase{"9223372036854775807", 9223372036854775807.0L},
+                    ValueCase{"-9223372036854775808", -9223372036854775808.0L},
+                    ValueCase{"18446744073709551615", 18446744073709551615.0L},
+                    ValueCase{"0000000000000000000", 0.0L},
                     // Integers whose exactness a rounded 10^-6 or 10^-3 would
                     // spoil: they must not come out as 999999999999.00000006.
                     ValueCase{"999999999999", 999999999999.0L},
@@ -139,8 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TextToNumberFailure,
     testing::Values("Jimmy", "1,5", "12 ", "e5", "", " ", "   ", "+", "-", ".", "-.", "+.e1",
                     "1.2.3", "..1", "1e", "1e+", "1E-", "1e4933", "1e+4933", "1e-4932", "1e99999999999",
-                    "1234567890123456789",   // a 19th digit
-                    "0000000000000000000", "1.000000000000000000",
+                    "1234567890123456789.5", "1234567890123456789e0",  // a 19th digit, not whole
+                    "18446744073709551616",   // 2^64: a whole number beyond 64 bits
+                    "123456789012345678901",  // a 21st digit
+                    "00000000000000000000000", "1.000000000000000000",
                     "\t5", "5\t", "1 e5", "1e 5", "1e5x", "++1", "+-1", "- 1", "0x10", "inf", "nan",
                     "1d5", "1,", std::string("1\0", 2), std::string("\0" "1", 2)));
 

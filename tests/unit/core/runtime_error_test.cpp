@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{6, nullptr, "Stack overflow     \r\n", 7},
                       ErrorCase{7, nullptr, "File position error\r\n", 8},
                       ErrorCase{8, "out/log.txt", "File open error    out/log.txt\r\n", 9},
-                      ErrorCase{9, nullptr, "Resource not found \r\n", 5},
+                      ErrorCase{9, nullptr, "Bad file number    \r\n", 10},
+                      ErrorCase{10, "old AS new", "File access error  old AS new\r\n", 11},
+                      ErrorCase{11, nullptr, "Resource not found \r\n", 5},  // no such code
                       ErrorCase{4, kLongDetail.c_str(), "Resource not found " + kLongDetail + "\r\n",
                                 5}));
 

@@ -20,7 +20,7 @@ using stream_test::text_of;
 class FileObject : public stream_test::TestDir {
 protected:
     void TearDown() override {
-        if (f.handle > 0) close(f.handle);
+        stream_close(&f);
         current_stream = current_input_stream = nullptr;
         TestDir::TearDown();
     }
@@ -76,7 +76,7 @@ TEST_F(FileObject, ModesGiveTheirAccessAndOnlyCreateMakesAFile) {
         std::filesystem::remove(path("new"));
         EXPECT_EQ(open_file("new", c.mode) >= 0, c.creates);
         EXPECT_EQ(exists("new"), c.creates);
-        if (f.handle > 0) close(f.handle);
+        stream_close(&f);
 
         write_file("old", "abc");
         ASSERT_GE(open_file("old", c.mode), 0);
@@ -84,7 +84,7 @@ TEST_F(FileObject, ModesGiveTheirAccessAndOnlyCreateMakesAFile) {
         f.cursor = 0;
         lseek(f.handle, 0, SEEK_SET);
         EXPECT_EQ(write("X") == 1, c.writable);
-        close(f.handle);
+        stream_close(&f);
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(FileObject, OpeningNeverTruncates) {
         EXPECT_EQ(write("abc"), 3);
         EXPECT_EQ(f.cursor, 3);
         EXPECT_EQ(f.length, 10);  // inside the file: the length stays
-        close(f.handle);
+        stream_close(&f);
         EXPECT_EQ(read_file("f"), "abc3456789");
     }
 }
@@ -120,6 +120,7 @@ TEST_F(FileObject, WritesPastTheEndRaiseLengthAndCapacity) {
     EXPECT_EQ(f.cursor, 8);
     EXPECT_EQ(f.length, 8);
     EXPECT_EQ(f.capacity, 8);
+    stream_flush(&f);
     EXPECT_EQ(read_file("f"), "01abcdef");
 }
 
@@ -191,6 +192,7 @@ TEST_F(FileObject, ReopeningNeverRunsOutOfDescriptors) {
             stream_seek(i);
             if (stream_transfer(&record, const_cast<char*>("x"), 1, 1) != 1) return 3;
         }
+        stream_close(&record);
         return 0;
     });
     EXPECT_EQ(result.exit_status, 0);
@@ -202,6 +204,7 @@ TEST_F(FileObject, AppendStartsAtTheEnd) {
     ASSERT_GE(open_file("f", OPEN_APPEND), 0);
     EXPECT_EQ(f.cursor, 4);
     EXPECT_EQ(write("ab"), 2);
+    stream_flush(&f);
     EXPECT_EQ(read_file("f"), "0123ab");
     std::filesystem::remove(path("new"));
     ASSERT_GE(open_file("new", OPEN_APPEND), 0);  // created when missing
@@ -234,9 +237,9 @@ TEST_F(FileObject, SeekTakesPositionsBeyond32Bits) {
     EXPECT_EQ(stream_seek64(far), far);
     EXPECT_EQ(f.cursor, INT32_MAX);  // the cursor holds at its largest count
     EXPECT_EQ(write("X"), 1);
+    stream_flush(&f);
     EXPECT_EQ(lseek(f.handle, 0, SEEK_CUR), far + 1);
-    close(f.handle);
-    f.handle = 0;
+    stream_close(&f);
     std::ifstream in(path("f"), std::ios::binary);
     char head[5];
     in.read(head, 5);
@@ -299,6 +302,7 @@ TEST_F(FileObject, WriteLineAddsExactlyCarriageReturnAndLineFeed) {
     EXPECT_EQ(stream_write_line("", 0), 2);
     EXPECT_EQ(stream_write_line("third", 5), 2);
     EXPECT_EQ(f.length, 16);
+    stream_flush(&f);
     EXPECT_EQ(read_file("f"), "first\r\n\r\nthird\r\n");
 }
 
@@ -384,6 +388,43 @@ TEST(NoObject, EveryCallIsRefusedWithoutAFault) {
     EXPECT_EQ(stream_write_line("x", 1), -9);
     EXPECT_EQ(stream_eof(), 1);
     stream_sync_length();
+}
+
+}  // namespace
+
+namespace {
+
+class Truncate : public FileObject {};
+
+TEST_F(Truncate, CutsAnOpenFileToZeroLength) {
+    write_file("f", "0123456789");
+    for (int32_t mode : {OPEN_CREATE, OPEN_WRITE_ONLY, OPEN_READ_WRITE}) {
+        SCOPED_TRACE(mode);
+        ASSERT_GE(open_file("f", mode), 0);
+        EXPECT_EQ(stream_truncate(), 0);
+        EXPECT_EQ(f.length, 0);
+        EXPECT_EQ(f.capacity, 0);
+        EXPECT_EQ(write("ab"), 2);
+        stream_close(&f);
+        EXPECT_EQ(read_file("f"), "ab");
+        write_file("f", "0123456789");
+    }
+}
+
+TEST_F(Truncate, WhatCannotBeCutSaysWhy) {
+    DynString never{};
+    current_stream = &never;
+    EXPECT_EQ(stream_truncate(), -9);
+    f = prepared_string();  // a string, not a file
+    current_stream = &f;
+    EXPECT_EQ(stream_truncate(), -9);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::string name = "/proc/self/fd/" + std::to_string(ends[1]);
+    ASSERT_GE(stream_open(name.c_str(), OPEN_WRITE_ONLY), 0);
+    EXPECT_EQ(stream_truncate(), -22);
+    close(ends[0]);
+    close(ends[1]);
 }
 
 }  // namespace
