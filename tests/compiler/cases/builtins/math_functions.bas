@@ -22,3 +22,9 @@ d = SQR(ABS(-9)) + INT(SIN(0))
 PRINT d                                                            ' expect: 3
 PRINT "x" + STR$(ABS(-1.5)) + LEFT$("yz", CINT(1.2))               ' expect: x1.5y
 IF SGN(-5) < 0 THEN PRINT "negative"                               ' expect: negative
+' INTEGER results in integer arithmetic and comparisons.
+DIM j AS INTEGER
+j = 4
+i = SGN(-3) * CINT(2.5) + j
+PRINT i                                                            ' expect: 2
+IF CINT(2.5) = 2 AND SGN(j) = 1 THEN PRINT "ok"                    ' expect: ok
