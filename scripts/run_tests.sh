@@ -30,13 +30,17 @@ if command -v clang++ > /dev/null 2>&1; then
         corpus="$root/build-fuzz/corpus/$name"
         log="$root/build-fuzz/$name.log"
         mkdir -p "$corpus"
-        # The compiler's target starts from the example programs.
+        # The compiler's target starts from the example programs and the
+        # compile-and-run cases, which between them use the whole grammar.
         seeds=""
         case "$name" in
             qxc_*)
                 seeds="$root/build-fuzz/seeds-$name"
                 mkdir -p "$seeds"
                 cp "$root"/examples/*/*.bas "$seeds"/
+                for case in "$root"/tests/compiler/cases/*/*.bas; do
+                    cp "$case" "$seeds/case-$(basename "$(dirname "$case")")-$(basename "$case")"
+                done
                 ;;
         esac
         if ! "$target" -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 \

@@ -162,6 +162,7 @@ struct Stmt {
     std::string name;                  // Call: the procedure; For: the index; Label, Restore: the label
     std::string data_items;            // Data: the items as written, commas included
     std::vector<PrintItem> items;      // Print
+    ExprPtr format;                    // Print, FilePrint: the format of USING, or null
     std::vector<Declaration> declarations;  // Dim, Const
     std::vector<IfBranch> branches;    // If
     Block body;                        // While, DoLoop, For

@@ -12,6 +12,7 @@
 // defines the hook in the code generator (codegen_builtins.cpp).
 #include "builtins.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "emitter.h"
@@ -74,6 +75,16 @@ constexpr Builtin keeping_texts(Builtin b) {
     return b;
 }
 
+// A function of a number that is a few x87 instructions on its argument:
+// the texts before it are as safe as around the argument itself.
+constexpr Builtin inline_number(Builtin b, ValueHook hook) { return keeping_texts(with(b, hook)); }
+
+// A text that only an item of PRINT to the console may be.
+constexpr Builtin print_item(Builtin b) {
+    b.console_print_item = true;
+    return b;
+}
+
 // A built-in that is a number known when compiling: the checker folds it.
 constexpr Builtin constant(const char* name, long double value) {
     Builtin b = keeping_texts(function(name, Type::Extended, {}, nullptr, name));
@@ -126,14 +137,36 @@ constexpr Builtin kBuiltins[] = {
     statement("MKDIR", {A::TextData}, "make_dir", "MKDIR path"),
     statement("RMDIR", {A::TextData}, "remove_dir", "RMDIR path"),
     statement("CHDIR", {A::TextData}, "change_dir", "CHDIR path"),
+    // Written as an assignment; the checker turns MID$(target, start[, count]) = text into it.
+    with(optional(statement("MID$", {A::StringVariable, A::Int32, A::Int32, A::Text}, "mid_assign",
+                            "MID$(variable, start[, count]) = text"),
+                  2, {2147483647}),
+         &Emitter::mid_assign),
     // Functions.
     function("CHR$", Type::String, {A::Uint32}, "char_text", "CHR$(code)"),
     function("LEFT$", Type::String, {A::Text, A::Int32}, "left_text", "LEFT$(text, count)", {1, 0}),
     function("RIGHT$", Type::String, {A::Text, A::Int32}, "right_text", "RIGHT$(text, count)", {1, 0}),
     function("LTRIM$", Type::String, {A::Text}, "trim_left", "LTRIM$(text)"),
     function("RTRIM$", Type::String, {A::Text}, "trim_right", "RTRIM$(text)"),
-    function("STRING$", Type::String, {A::Int32, A::TextData}, "string_of_char", "STRING$(count, text)", {1, 0}),
+    function("STRING$", Type::String, {A::Int32, A::TextOrCode}, "string_of_char", "STRING$(count, text or code)",
+             {1, 0}),
+    optional(function("MID$", Type::String, {A::Text, A::Int32, A::Int32}, "mid_text", "MID$(text, start[, count])"),
+             2, {2147483647}),
+    // INSTR's start comes first when given: the form without it passes 1.
+    function("INSTR", Type::Integer, {A::Int32, A::Text, A::Text}, "text_position", "INSTR([start,] text, part)"),
+    optional(function("INSTR", Type::Integer, {A::Text, A::Text, A::Int32}, "text_position",
+                      "INSTR([start,] text, part)", {2, 0, 1}),
+             2, {1}),
+    function("UCASE$", Type::String, {A::Text}, "upper_text", "UCASE$(text)"),
+    function("LCASE$", Type::String, {A::Text}, "lower_text", "LCASE$(text)"),
+    function("TRIM$", Type::String, {A::Text}, "trim_both", "TRIM$(text)"),
+    function("OCT$", Type::String, {A::Uint32}, "octal_text", "OCT$(number)"),
+    function("VAL", Type::Extended, {A::Text}, "text_value", "VAL(text)"),
+    function("DATE$", Type::String, {}, "date_text", "DATE$"),
+    function("TIME$", Type::String, {}, "time_text", "TIME$"),
     with(function("SPACE$", Type::String, {A::Int32}, "string_of_char", "SPACE$(count)"), &Emitter::space_text),
+    print_item(with(function("TAB", Type::String, {A::Int32}, "tab_to", "TAB(column)"), &Emitter::tab_text)),
+    print_item(with(function("SPC", Type::String, {A::Int32}, "string_of_char", "SPC(count)"), &Emitter::space_text)),
     with(function("STR$", Type::String, {A::Float}, nullptr, "STR$(number)"), &Emitter::str_text),
     function("HEX$", Type::String, {A::Uint32}, "hex_text", "HEX$(number)"),
     keeping_texts(with(function("LEN", Type::Integer, {A::Text}, nullptr, "LEN(text)"), &Emitter::text_length)),
@@ -143,6 +176,20 @@ constexpr Builtin kBuiltins[] = {
     function("RND", Type::Integer, {A::Int32}, "rnd", "RND(n)"),
     function("RND", Type::Extended, {}, "rnd_float", "RND"),
     function("FIX", Type::Extended, {A::Float}, "truncate_float", "FIX(number)"),
+    function("INT", Type::Extended, {A::Float}, "floor_float", "INT(number)"),
+    function("SQR", Type::Extended, {A::Float}, "square_root", "SQR(number)"),
+    function("SIN", Type::Extended, {A::Float}, "sine", "SIN(radians)"),
+    function("COS", Type::Extended, {A::Float}, "cosine", "COS(radians)"),
+    function("TAN", Type::Extended, {A::Float}, "tangent", "TAN(radians)"),
+    function("ATN", Type::Extended, {A::Float}, "arctangent", "ATN(number)"),
+    function("EXP", Type::Extended, {A::Float}, "exponential", "EXP(number)"),
+    function("LOG", Type::Extended, {A::Float}, "natural_log", "LOG(number)"),
+    inline_number(function("ABS", Type::Extended, {A::Float}, nullptr, "ABS(number)"), &Emitter::absolute_value),
+    inline_number(function("SGN", Type::Integer, {A::Float}, nullptr, "SGN(number)"), &Emitter::sign_of),
+    inline_number(function("CINT", Type::Integer, {A::Float}, nullptr, "CINT(number)"), &Emitter::nearest_integer),
+    inline_number(function("CLNG", Type::Integer, {A::Float}, nullptr, "CLNG(number)"), &Emitter::nearest_integer),
+    inline_number(function("CSNG", Type::Extended, {A::Float}, nullptr, "CSNG(number)"), &Emitter::single_rounded),
+    inline_number(function("CDBL", Type::Extended, {A::Float}, nullptr, "CDBL(number)"), &Emitter::double_rounded),
     function("TIMER", Type::Extended, {}, "uptime_seconds", "TIMER"),
     function("CSRLIN", Type::Integer, {}, "cursor_row", "CSRLIN"),
     function("POS", Type::Integer, {}, "cursor_column", "POS"),
@@ -276,6 +323,17 @@ std::unique_ptr<Expr> default_argument(const Builtin& b, size_t i, Location wher
     literal->where = where;
     literal->integer = static_cast<uint64_t>(b.defaults[i]);
     return literal;
+}
+
+void argument_range(const Builtin& b, size_t& min_args, size_t& max_args) {
+    min_args = b.min_args;
+    max_args = b.max_args;
+    for (const Builtin& other : kBuiltins) {
+        if (other.form != b.form || std::string_view(other.name) != b.name || std::string_view(other.usage) != b.usage)
+            continue;
+        min_args = std::min<size_t>(min_args, other.min_args);
+        max_args = std::max<size_t>(max_args, other.max_args);
+    }
 }
 
 std::string argument_count_message(const std::string& usage, size_t min_args, size_t max_args, size_t given) {

@@ -28,6 +28,7 @@ enum class ArgKind : uint8_t {
     Float,     // any number, as an extended float
     Text,      // a string value, as a text view (address and length)
     TextData,  // a string value, its address only
+    TextOrCode,  // as TextData, or a number: the address of CHR$'s cell holding its low byte
     Array,     // the name of an array: its descriptor's address
     NumericVariable,  // a numeric variable, which the operation fills
     StringVariable,   // a STRING variable itself: its record's address, also stored in current_stream
@@ -67,6 +68,7 @@ struct Builtin {
     bool calls_out = true;   // its code calls the runtime (so the x87 stack must be empty)
     bool keeps_texts = false;  // its code leaves earlier texts (temporaries, CHR$'s cell) alone
     bool folds = false;      // a constant: the checker replaces a use by value
+    bool console_print_item = false;  // only an item of PRINT to the console (TAB, SPC)
     long double value = 0;
     ValueHook value_hook = nullptr;
     StatementHook statement_hook = nullptr;
@@ -96,6 +98,9 @@ bool is_builtin_object(std::string_view folded_name);
 // Optional argument i of b, left out of a use at where: its default, as an
 // unchecked literal.
 std::unique_ptr<Expr> default_argument(const Builtin& b, size_t i, Location where);
+
+// The counts of arguments that the forms of b with b's usage take between them.
+void argument_range(const Builtin& b, size_t& min_args, size_t& max_args);
 
 // "LEFT$(text, count) takes 2 arguments, not 1": the message for a call
 // with the wrong number of arguments.

@@ -307,7 +307,9 @@ private:
     bool check_arguments(Expr& e, const Builtin& b) {
         for (auto& a : e.args) check_expr(*a);
         if (e.args.size() < b.min_args || e.args.size() > b.max_args) {
-            diagnostics_.error(e.where, argument_count_message(b.usage, b.min_args, b.max_args, e.args.size()), e.length);
+            size_t min_args, max_args;
+            argument_range(b, min_args, max_args);
+            diagnostics_.error(e.where, argument_count_message(b.usage, min_args, max_args, e.args.size()), e.length);
             return false;
         }
         return true;
@@ -342,6 +344,11 @@ private:
         }
         e.kind = ExprKind::BuiltinCall;
         e.builtin = b;
+        if (b->console_print_item && &e != console_print_item_) {
+            for (auto& a : e.args) check_expr(*a);
+            return fail(e, std::string(b->usage) + " is only an item of PRINT to the console, as in PRINT \"a\"; " +
+                               b->usage + "; \"b\"");
+        }
         if (b->max_args && b->params[0] == ArgKind::Array)
             return arrays_.builtin_arguments(e.args, e.where, e.length, *b) ? b->result : Type::None;
         if (!check_arguments(e, *b)) return Type::None;
@@ -370,6 +377,7 @@ private:
             }
             return;
         }
+        if (b.params[i] == ArgKind::TextOrCode) return;
         if (wants_text) settle_variant(arg, Type::String);
         if (wants_text && arg.type != Type::String) {
             diagnostics_.error(arg.where, std::string("argument ") + std::to_string(i + 1) + " of " + b.usage +
@@ -656,8 +664,11 @@ private:
         switch (s.kind) {
             case StmtKind::Assign: return check_assign(s);
             case StmtKind::Print:
+                if (s.format) return check_print_using(s);
                 for (PrintItem& item : s.items) {
+                    console_print_item_ = item.value.get();
                     if (item.value) check_expr(*item.value);
+                    console_print_item_ = nullptr;
                     if (item.value) settle_variant(*item.value, Type::Variant);  // printed as what it holds
                 }
                 return;
@@ -787,7 +798,62 @@ private:
         return v && v->is_array;
     }
 
+    // PRINT [#n,] USING format; items: a string format, items of either kind.
+    void check_print_using(Stmt& s) {
+        Type t = check_expr(*s.format);
+        if (t != Type::None && t != Type::String) {
+            diagnostics_.error(s.format->where, "the format of PRINT USING must be a string, such as \"##.##\"",
+                               s.format->length);
+        }
+        for (PrintItem& item : s.items) {
+            if (!item.value) continue;
+            check_expr(*item.value);
+            if (!reads_variant(*item.value)) continue;
+            diagnostics_.error(item.value->where, "PRINT USING takes numbers and strings, not a VARIANT; assign it to one first",
+                               item.value->length);
+        }
+    }
+
+    // MID$(target, start[, count]) = text becomes the built-in statement
+    // MID$ with the arguments target, start, count and text.
+    void check_mid_assign(Stmt& s) {
+        const Builtin& b = *find_builtin("mid$", BuiltinForm::Statement);
+        std::vector<ExprPtr> args = std::move(s.target().args);
+        ExprPtr value = std::move(s.args[1]);
+        for (auto& a : args) check_expr(*a);
+        Type t = check_expr(*value);
+        if (args.size() < 2 || args.size() > 3) {
+            diagnostics_.error(s.target().where, "MID$(variable, start[, count]) = text takes 2 or 3 arguments, not " +
+                                                     std::to_string(args.size()),
+                               s.target().length);
+            return;
+        }
+        Expr& target = *args[0];
+        bool is_text_target = (target.kind == ExprKind::Variable || target.kind == ExprKind::Element) &&
+                              target.type == Type::String;
+        if (target.type != Type::None && !is_text_target) {
+            diagnostics_.error(target.where, "the first argument of " + std::string(b.usage) +
+                                                 " must be a STRING variable or array element, which it changes",
+                               target.length);
+        }
+        for (size_t i = 1; i < args.size(); ++i) check_builtin_argument(b, i, *args[i]);
+        if (t != Type::None && t != Type::String) {
+            diagnostics_.error(value->where, "the text of " + std::string(b.usage) + " must be a string, not a number",
+                               value->length);
+        }
+        if (args.size() == 2) {
+            args.push_back(default_argument(b, 2, s.where));
+            check_expr(*args.back());
+        }
+        args.push_back(std::move(value));
+        s.kind = StmtKind::Call;
+        s.name = "MID$";
+        s.builtin = &b;
+        s.args = std::move(args);
+    }
+
     void check_assign(Stmt& s) {
+        if (s.target().kind == ExprKind::Call && fold_case(s.target().name) == "mid$") return check_mid_assign(s);
         if (names_record(s.target())) return check_record_assign(s);
         if (s.target().kind == ExprKind::Member) return check_property_assign(s);
         Expr& target = s.target();
@@ -873,6 +939,11 @@ private:
                                s.length);
             return;
         }
+        if (std::string_view(b->name) == "MID$") {
+            for (auto& a : s.args) check_expr(*a);
+            diagnostics_.error(s.where, std::string("MID$ changes a variable as an assignment: ") + b->usage, s.length);
+            return;
+        }
         s.builtin = b;
         if (b->max_args && b->params[0] == ArgKind::Array) {
             arrays_.builtin_arguments(s.args, s.where, s.length, *b);
@@ -913,6 +984,7 @@ private:
                 }
                 return;
             case StmtKind::FilePrint:
+                if (s.format) return check_print_using(s);
                 for (PrintItem& item : s.items) {
                     if (item.value) check_expr(*item.value);
                 }
@@ -1232,6 +1304,7 @@ private:
     Diagnostics& diagnostics_;
     Symbols symbols_;
     bool record_value_allowed_ = false;  // the value of Fox = Box
+    const Expr* console_print_item_ = nullptr;  // the item of a console PRINT being checked
     ArrayChecks arrays_;
     std::vector<Stmt*> loops_;
     std::set<std::string> unknown_names_;  // folded; already reported

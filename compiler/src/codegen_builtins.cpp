@@ -32,12 +32,82 @@ void Emitter::space_text(const Expr& e) {
     emit(std::string("call ") + e.builtin->runtime);
 }
 
+void Emitter::absolute_value(const Expr& e) {
+    number(*e.args[0]);
+    emit("fabs");
+}
+
+// The flags of 0 compared with x: above when x < 0, below when x > 0, and
+// both with parity when x is not a number.
+void Emitter::sign_of(const Expr& e) {
+    number(*e.args[0]);
+    emit("xorl %eax, %eax");
+    emit("xorl %ecx, %ecx");
+    emit("fldz");
+    emit("fcomip %st(1), %st");
+    emit("fstp %st(0)");
+    emit("seta %al");
+    emit("setb %cl");
+    emit("setnp %dl");
+    emit("andb %dl, %cl");
+    emit("subl %eax, %ecx");
+    emit("movl %ecx, %eax");
+    eax_to_x87(Type::Integer);
+}
+
+// Rounded by the x87's mode and cut to the low 32 bits, as a store into an INTEGER.
+void Emitter::nearest_integer(const Expr& e) {
+    number(*e.args[0]);
+    emit("fistpq qx_cell(%rip)");
+    emit("fildl qx_cell(%rip)");
+}
+
+void Emitter::single_rounded(const Expr& e) {
+    number(*e.args[0]);
+    emit("fstps qx_cell(%rip)");
+    emit("flds qx_cell(%rip)");
+}
+
+void Emitter::double_rounded(const Expr& e) {
+    number(*e.args[0]);
+    emit("fstpl qx_cell(%rip)");
+    emit("fldl qx_cell(%rip)");
+}
+
+void Emitter::tab_text(const Expr& e) {
+    integer(*e.args[0]);
+    emit("movl %eax, %esi");
+    emit("movl console_column(%rip), %edi");
+    emit(std::string("call ") + e.builtin->runtime);
+}
+
 // No path and no mask: the runtime goes on with the listing it has.
 void Emitter::next_in_listing(const Expr& e) {
     emit("xorl %edi, %edi");
     emit("xorl %esi, %esi");
     emit("xorl %edx, %edx");
     emit(std::string("call ") + e.builtin->runtime);
+}
+
+// The target's record first, then start, count and the text, in source order.
+void Emitter::mid_assign(const Stmt& s) {
+    const Expr& target = *s.args[0];
+    reserve_stack(48);
+    if (target.kind == ExprKind::Element) element_address(target);
+    else emit("leaq " + address(*target.variable) + ", %rax");
+    emit("movq %rax, (%rsp)");
+    integer(*s.args[1]);
+    emit("movq %rax, 8(%rsp)");
+    integer(*s.args[2]);
+    emit("movq %rax, 16(%rsp)");
+    text(*s.args[3]);
+    emit("movq %rax, %rcx");
+    emit("movl %edx, %r8d");
+    emit("movq (%rsp), %rdi");
+    emit("movl 8(%rsp), %esi");
+    emit("movl 16(%rsp), %edx");
+    release_stack(48);
+    emit(std::string("call ") + s.builtin->runtime);
 }
 
 // The seed is the clock's reading rounded to an integer, as RANDOMIZE TIMER has it.

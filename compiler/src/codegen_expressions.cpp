@@ -581,6 +581,19 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
                 emit("movq %rax, " + slot);
                 emit("movl %edx, " + std::to_string(base + 16 * i + 8) + "(%rsp)");
                 break;
+            case ArgKind::TextOrCode:
+                if (a.type == Type::String) {
+                    text(a);
+                    for (int32_t later = i + 1; later < n; ++later) {
+                        if (keep_text_before(a, *args[later])) break;
+                    }
+                } else {
+                    integer(a);
+                    emit("movl %eax, %edi");
+                    emit("call char_text");
+                }
+                emit("movq %rax, " + slot);
+                break;
             case ArgKind::Array: break;  // its address goes straight to its register below
             case ArgKind::StringVariable:
                 emit("leaq " + address(*a.variable) + ", %rax");
@@ -610,6 +623,7 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
                 emit("movl " + std::to_string(at + 8) + "(%rsp), " + kRegisters32[reg++]);
                 break;
             case ArgKind::TextData:
+            case ArgKind::TextOrCode:
                 emit("movq " + std::to_string(at) + "(%rsp), " + kRegisters64[reg++]);
                 break;
             case ArgKind::Array:

@@ -78,6 +78,15 @@ void Emitter::file_print_statement(const Stmt& s) {
         emit("movl $1, %ecx");
         emit("call stream_transfer");
     };
+    if (s.format) {
+        print_using(s, transfer);
+        if (!line_end) return transfer();
+        emit("movq %rax, %rdi");
+        emit("movl %edx, %esi");
+        name_stream(record, "current_stream");
+        emit("call stream_write_line");
+        return;
+    }
     for (size_t i = 0; i < s.items.size(); ++i) {
         const PrintItem& item = s.items[i];
         bool last = i + 1 == s.items.size();

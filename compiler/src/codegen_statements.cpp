@@ -120,6 +120,17 @@ void Emitter::print_number(const Expr& e) {
 // PRINT: each item by itself; ',' prints a tab; a line end unless the
 // statement ends with ';' or ','.
 void Emitter::print(const Stmt& s) {
+    if (s.format) {
+        auto put = [this] {
+            emit("movq %rax, %rdi");
+            emit("movl %edx, %esi");
+            emit("call print_text");
+        };
+        print_using(s, put);
+        put();
+        if (s.items.empty() || s.items.back().separator == TokenKind::Invalid) emit("call print_newline");
+        return;
+    }
     bool line_end = true;
     for (const PrintItem& item : s.items) {
         if (item.value) {

@@ -4,6 +4,7 @@
 #ifndef QXC_EMITTER_H
 #define QXC_EMITTER_H
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -52,8 +53,14 @@ public:
     void str_text(const Expr& e);         // STR$: by the number's own printing kind
     void text_length(const Expr& e);      // LEN
     void first_code(const Expr& e);       // ASC: the first byte, 0 for the empty text
-    void space_text(const Expr& e);       // SPACE$(n): n blanks
+    void space_text(const Expr& e);       // SPACE$(n), SPC(n): n blanks
+    void tab_text(const Expr& e);         // TAB(n): the blanks (or line end) from the console's column to n
     void next_in_listing(const Expr& e);  // DIR$ alone: the listing goes on
+    void absolute_value(const Expr& e);   // ABS
+    void sign_of(const Expr& e);          // SGN: -1, 0 or 1; 0 for a NaN
+    void nearest_integer(const Expr& e);  // CINT, CLNG: rounded and wrapped as an INTEGER store
+    void single_rounded(const Expr& e);   // CSNG
+    void double_rounded(const Expr& e);   // CDBL
     void file_end(const Expr& e);         // EOF(n)
     void file_length(const Expr& e);      // LOF(n)
     void memory_value(const Expr& e);     // a MEMORY property or m.Read(size) into %eax; m.ReadNumber(size) onto the x87
@@ -62,6 +69,7 @@ public:
     void fpu_pop(const Stmt& s);          // FPU.pop: an EXTENDED directly, other variables through a cell
     void memory_write(const Stmt& s);     // m.Write variable [, count]
     void memory_clear(const Stmt& s);     // m.Clear
+    void mid_assign(const Stmt& s);       // MID$(target, start, count) = text
 
 private:
     // ---- Output ----
@@ -197,6 +205,9 @@ private:
     // A built-in function's value: its hook, or its runtime call.
     void builtin_value(const Expr& e);
     void print_number(const Expr& e);
+    // PRINT [#n,] USING (codegen_print_using.cpp): each piece of text is
+    // handed to put, which takes the view in %rax/%edx.
+    void print_using(const Stmt& s, const std::function<void()>& put);
     void text_of_number(const Expr& e);
 
     // Integer expressions off the x87 (codegen_integers.cpp).

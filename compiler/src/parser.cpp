@@ -1148,13 +1148,24 @@ private:
         return s;
     }
 
-    // print -> PRINT { expression | ';' | ',' }
+    static bool is_item_end(TokenKind k) {
+        return k == TokenKind::Semicolon || k == TokenKind::Comma || k == TokenKind::EndOfLine ||
+               k == TokenKind::Colon || k == TokenKind::EndOfFile || k == TokenKind::KwElse;
+    }
+
+    // print -> PRINT [ '#' n ',' ] [ USING format ';' ] { expression | ';' | ',' }
     StmtPtr print_statement() {
         auto s = make_stmt(StmtKind::Print, advance());
         if (accept(TokenKind::Hash)) {
             s->kind = StmtKind::FilePrint;
             s->args.push_back(expression());
             expect(TokenKind::Comma, "',' after the file number");
+        }
+        if (at(TokenKind::Identifier) && fold_case(peek().text) == "using" &&
+            !is_item_end(tokens_[pos_ + 1].kind)) {
+            advance();
+            s->format = expression();
+            expect(TokenKind::Semicolon, "';' after the format of PRINT USING");
         }
         while (!at_statement_end()) {
             PrintItem item;

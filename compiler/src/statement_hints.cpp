@@ -36,29 +36,6 @@ constexpr ForeignWord kForeignWords[] = {
     {"write", "WRITE writes only to a file (WRITE #n, items); print with PRINT"},
     {"erase", "ERASE is not part of Quelbrix; empty an array with INITARRAY array, 0, or give it new bounds with "
               "REDIM"},
-    // Functions
-    {"sqr", "SQR is not part of Quelbrix yet; for a square root raise to the power one half: x ^ 0.5"},
-    {"abs", "ABS is not part of Quelbrix yet; make a value positive with IF x < 0 THEN x = -x"},
-    {"sgn", "SGN is not part of Quelbrix yet; relations give 1 or 0, so (x > 0) - (x < 0) is the sign"},
-    {"int", "INT is not part of Quelbrix yet; FIX(x) drops the fraction, and storing into an INTEGER rounds"},
-    {"cint", "CINT is not part of Quelbrix yet; storing into an INTEGER variable rounds"},
-    {"clng", "CLNG is not part of Quelbrix yet; storing into an INTEGER variable rounds"},
-    {"sin", "SIN is not part of Quelbrix yet"},
-    {"cos", "COS is not part of Quelbrix yet; FPU.cos takes the cosine of the value on the FPU object's stack"},
-    {"tan", "TAN is not part of Quelbrix yet"},
-    {"atn", "ATN is not part of Quelbrix yet"},
-    {"log", "LOG is not part of Quelbrix yet"},
-    {"exp", "EXP is not part of Quelbrix yet; raise a number to a power with ^"},
-    {"mid$", "MID$ is not part of Quelbrix yet; take the middle with LEFT$(RIGHT$(s$, LEN(s$) - start + 1), count)"},
-    {"instr", "INSTR is not part of Quelbrix yet; compare the pieces LEFT$(RIGHT$(s$, LEN(s$) - i + 1), LEN(f$)) "
-              "with f$ in a FOR loop"},
-    {"val", "VAL is not part of Quelbrix yet; INPUT and READ take a number into a numeric variable directly"},
-    {"ucase$", "UCASE$ is not part of Quelbrix yet; change the letters one by one with ASC and CHR$ (a lower-case "
-               "letter's code is its capital's plus 32)"},
-    {"lcase$", "LCASE$ is not part of Quelbrix yet; change the letters one by one with ASC and CHR$ (a capital's "
-               "code is its lower-case letter's minus 32)"},
-    {"tab", "TAB is not part of Quelbrix yet; ',' in PRINT prints a tab character, and SPACE$(n) prints n blanks"},
-    {"spc", "SPC is not part of Quelbrix yet; SPACE$(n) gives n blanks"},
 };
 
 }  // namespace
