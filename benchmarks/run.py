@@ -33,6 +33,7 @@ BENCHMARKS = [
     ("series", "extended-precision series, 10 million terms"),
     ("printfile", "200,000 numbers printed to a file"),
     ("readdata", "READ of 100,000 DATA items"),
+    ("report", "primes below 200,000 by SQR, named with MID$, INSTR, PRINT USING to a file"),
 ]
 
 # Sources that are generated rather than kept: their text is long.
@@ -103,7 +104,7 @@ def build_variants(name, qxc, work):
     if c and shutil.which("gcc"):
         for level in ("-O0", "-O2"):
             exe = os.path.join(work, f"{name}-gcc{level}")
-            if subprocess.run(["gcc", level, "-o", exe, c]).returncode == 0:
+            if subprocess.run(["gcc", level, "-o", exe, c, "-lm"]).returncode == 0:
                 variants.append((f"gcc {level}", [exe], work))
     yab = source(name, "yab", work)
     if yab and shutil.which("yabasic"):
