@@ -102,6 +102,9 @@ enum class StmtKind : uint8_t {
     FilePrint,      // PRINT #n, items
     FileLineInput,  // LINE INPUT #n, variable
     FileSeek,       // SEEK #n, position
+    FileClose,      // CLOSE [#n { , #m }]: args are the numbers, none for every number
+    FileWrite,      // WRITE #n [, items]: args[0] the number, then the items
+    FileInput,      // INPUT #n, targets: args[0] the number, then the targets
 };
 
 enum class OpenFor : uint8_t { Input, Output, Append };

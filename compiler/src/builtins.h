@@ -32,7 +32,7 @@ enum class ArgKind : uint8_t {
     Array,     // the name of an array: its descriptor's address
     NumericVariable,  // a numeric variable, which the operation fills
     StringVariable,   // a STRING variable itself: its record's address, also stored in current_stream
-    FileNumber,       // a file number known when compiling, 1 to 16
+    FileNumber,       // a file number: any integer expression, the runtime checks 1 to 16
 };
 
 enum class BuiltinForm : uint8_t { Statement, Function };

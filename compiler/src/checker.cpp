@@ -699,6 +699,21 @@ private:
             case StmtKind::FilePrint:
             case StmtKind::FileLineInput:
             case StmtKind::FileSeek: return check_file_statement(s);
+            case StmtKind::FileWrite:
+            case StmtKind::FileInput:
+                check_expr(*s.args[0]);
+                check_file_number(*s.args[0]);
+                for (size_t i = 1; i < s.args.size(); ++i) {
+                    if (s.kind == StmtKind::FileWrite) check_expr(*s.args[i]);
+                    else check_read_target(*s.args[i], "INPUT #");
+                }
+                return;
+            case StmtKind::FileClose:
+                for (auto& n : s.args) {
+                    check_expr(*n);
+                    check_file_number(*n);
+                }
+                return;
             case StmtKind::Dim:
                 for (Declaration& d : s.declarations) {
                     if (d.is_array && d.variable) arrays_.check_bounds(d);
@@ -943,13 +958,17 @@ private:
         add_default_arguments(s.args, *b, s.where);
     }
 
-    // A file number, its expression already checked: 1 to 16, known now.
+    // A file number, its expression already checked: any number, which
+    // the runtime checks; one known now must be 1 to 16.
     void check_file_number(const Expr& e) {
         if (e.type == Type::None) return;
-        if (e.type == Type::String || !e.is_constant || e.constant != std::nearbyint(e.constant) || e.constant < 1 ||
-            e.constant > kFileNumbers) {
-            diagnostics_.error(e.where, "a file number is a whole number from 1 to " + std::to_string(kFileNumbers) +
-                                            " known when compiling (a literal or a CONST)",
+        if (e.type == Type::String) {
+            diagnostics_.error(e.where, "a file number is a number from 1 to " + std::to_string(kFileNumbers) +
+                                            ", not a string",
+                               e.length);
+        } else if (e.is_constant && (e.constant != std::nearbyint(e.constant) || e.constant < 1 ||
+                                     e.constant > kFileNumbers)) {
+            diagnostics_.error(e.where, "a file number is a whole number from 1 to " + std::to_string(kFileNumbers),
                                e.length);
         }
     }

@@ -279,7 +279,6 @@ std::string Emitter::data_section() {
     }
     out += "\t.bss\n\t.balign 16\n";
     out += "qx_cell:\n\t.zero 16\n";
-    out += files_data();
     out += owned_strings_data();
     for (const auto& v : program_.variables) {
         if (v->is_constant || v->storage == Storage::Parameter) continue;

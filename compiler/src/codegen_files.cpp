@@ -1,8 +1,9 @@
-// File streams: OPEN, PRINT #, LINE INPUT #, SEEK #, EOF and LOF. Each
-// file number names a stream record of the program's own; the runtime's
-// stream calls find their object in current_stream (current_input_stream
-// for the end-of-file test), which is set only once the statement's own
-// values are computed, as a value may itself name another file.
+// File streams: OPEN, PRINT #, LINE INPUT #, SEEK #, EOF and LOF. A file
+// number is any integer expression; the runtime's file_stream gives its
+// record, which a frame slot keeps for the statement. The runtime's stream
+// calls find their object in current_stream (current_input_stream for the
+// end-of-file test), which is set only once the statement's own values are
+// computed, as a value may itself name another file.
 #include "emitter.h"
 
 namespace qxc {
@@ -15,14 +16,27 @@ constexpr int kOpenAppend = 0xFFFE;
 
 }  // namespace
 
+// A file number in %edi; one beyond 32 bits becomes 0, which the runtime
+// refuses as it refuses every number outside 1 to 16.
+void Emitter::file_number_argument(const Expr& number) {
+    integer(number);
+    emit("xorl %edx, %edx");
+    emit("movslq %eax, %rcx");
+    emit("cmpq %rax, %rcx");
+    emit("cmovnel %edx, %eax");
+    emit("movl %eax, %edi");
+}
+
 std::string Emitter::file_record(const Expr& number) {
-    int n = static_cast<int>(number.constant);
-    files_used_.insert(n);
-    return "qx_file" + std::to_string(n) + "(%rip)";
+    file_number_argument(number);
+    emit("call file_stream");
+    std::string slot = std::to_string(frame_slot(8)) + "(%rbp)";
+    emit("movq %rax, " + slot);
+    return slot;
 }
 
 void Emitter::name_stream(const std::string& record, const char* global) {
-    emit("leaq " + record + ", %rax");
+    emit("movq " + record + ", %rax");
     emit("movq %rax, " + std::string(global) + "(%rip)");
 }
 
@@ -40,18 +54,17 @@ void Emitter::open_statement(const Stmt& s) {
                                                : kOpenCreate;
     emit("movl $" + std::to_string(mode) + ", %esi");
     emit("call stream_open_checked");
+    if (s.open_for == OpenFor::Output) {
+        name_stream(record, "current_stream");
+        emit("call stream_truncate");
+    }
     if (s.open_for != OpenFor::Input) return;
     std::string done = new_label("opened");
     emit("testl %eax, %eax");
     emit("js " + done);
-    emit("leaq " + record + ", %rdi");
+    emit("movq " + record + ", %rdi");
     emit("call stream_load");
     label(done);
-}
-
-std::string Emitter::file_record_field(const std::string& record, int offset) {
-    // "qx_fileN(%rip)" -> "qx_fileN+offset(%rip)"
-    return record.substr(0, record.find('(')) + "+" + std::to_string(offset) + "(%rip)";
 }
 
 // Each item goes out as it is computed; the last one, unless a ';' or ','
@@ -61,7 +74,7 @@ void Emitter::file_print_statement(const Stmt& s) {
     bool line_end = s.items.empty() || s.items.back().separator == TokenKind::Invalid;
     auto transfer = [&] {
         emit("movq %rax, %rsi");
-        emit("leaq " + record + ", %rdi");
+        emit("movq " + record + ", %rdi");
         emit("movl $1, %ecx");
         emit("call stream_transfer");
     };
@@ -105,7 +118,7 @@ void Emitter::file_print_statement(const Stmt& s) {
 
 void Emitter::line_input_statement(const Stmt& s) {
     needs_read_line_ = true;
-    emit("leaq " + file_record(s.file_number()) + ", %rdi");
+    emit("movq " + file_record(s.file_number()) + ", %rdi");
     emit("call qx_read_line");
     store_text(*s.target().variable);
 }
@@ -116,6 +129,52 @@ void Emitter::seek_statement(const Stmt& s) {
     emit("movq %rax, %rdi");
     name_stream(record, "current_stream");
     emit("call stream_seek_checked");
+}
+
+void Emitter::close_statement(const Stmt& s) {
+    if (s.args.empty()) emit("call file_close_all");
+    for (const auto& n : s.args) {
+        file_number_argument(*n);
+        emit("call file_close");
+    }
+}
+
+// Each item goes out as it is computed: a text quoted, a number as PRINT
+// shows it, then a comma, or the line end after the last.
+void Emitter::write_statement(const Stmt& s) {
+    std::string record = file_record(s.file_number());
+    if (s.args.size() == 1) {
+        emit("leaq " + string_label("") + "(%rip), %rdi");
+        emit("xorl %esi, %esi");
+        name_stream(record, "current_stream");
+        emit("call stream_write_line");
+        return;
+    }
+    for (size_t i = 1; i < s.args.size(); ++i) {
+        const Expr& item = *s.args[i];
+        if (item.type == Type::String) {
+            text(item);
+            emit("movq %rax, %rdi");
+            emit("movl %edx, %esi");
+            emit("call quoted_text");
+        } else {
+            text_of_number(item);
+        }
+        emit("movq %rax, %rdi");
+        emit("movl %edx, %esi");
+        name_stream(record, "current_stream");
+        emit("movl $" + std::string(i + 1 == s.args.size() ? "1" : "0") + ", %edx");
+        emit("call stream_write_field");
+    }
+}
+
+void Emitter::file_input_statement(const Stmt& s) {
+    std::string record = file_record(s.file_number());
+    for (size_t i = 1; i < s.args.size(); ++i) {
+        emit("movq " + record + ", %rdi");
+        emit("call stream_input_field");
+        store_text_into(*s.args[i]);
+    }
 }
 
 void Emitter::file_end(const Expr& e) {
@@ -129,19 +188,9 @@ void Emitter::file_length(const Expr& e) {
     std::string record = file_record(*e.args[0]);
     name_stream(record, "current_stream");
     emit(std::string("call ") + e.builtin->runtime);
-    emit("movl " + file_record_field(record, layout::kStringLength) + ", %eax");
+    emit("movq " + record + ", %rcx");
+    emit("movl " + std::to_string(layout::kStringLength) + "(%rcx), %eax");
     eax_to_x87(Type::Integer);
-}
-
-std::string Emitter::files_data() const {
-    std::string out;
-    for (int n : files_used_) {
-        std::string symbol = "qx_file" + std::to_string(n);
-        out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", " +
-               std::to_string(layout::kStringSize) + "\n" + symbol + ":\n\t.zero " +
-               std::to_string((layout::kStringSize + 15) & ~15u) + "\n";
-    }
-    return out;
 }
 
 // LINE INPUT's reader: the stream in %rdi; the next line, without its line

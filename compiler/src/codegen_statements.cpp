@@ -46,6 +46,9 @@ void Emitter::statement(const Stmt& s) {
         case StmtKind::FilePrint: return file_print_statement(s);
         case StmtKind::FileLineInput: return line_input_statement(s);
         case StmtKind::FileSeek: return seek_statement(s);
+        case StmtKind::FileClose: return close_statement(s);
+        case StmtKind::FileWrite: return write_statement(s);
+        case StmtKind::FileInput: return file_input_statement(s);
         case StmtKind::End:
             emit("xorl %edi, %edi");
             emit("call exit_process");

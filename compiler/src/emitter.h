@@ -169,10 +169,12 @@ private:
     void file_print_statement(const Stmt& s);
     void line_input_statement(const Stmt& s);
     void seek_statement(const Stmt& s);
-    std::string file_record(const Expr& number);  // the stream record of a file number
-    static std::string file_record_field(const std::string& record, int offset);
+    void close_statement(const Stmt& s);
+    void write_statement(const Stmt& s);
+    void file_input_statement(const Stmt& s);
+    void file_number_argument(const Expr& number);  // %edi
+    std::string file_record(const Expr& number);  // a frame slot holding the stream record of a file number
     void name_stream(const std::string& record, const char* global);
-    std::string files_data() const;
     std::string read_line_helper() const;
 
     // ---- Expressions (codegen_expressions.cpp) ----
@@ -275,7 +277,6 @@ private:
     bool needs_variant_text_ = false;
     bool needs_integer_text_ = false;
     bool needs_read_line_ = false;
-    std::set<int> files_used_;
 };
 
 }  // namespace qxc

@@ -63,6 +63,10 @@ private:
         advance();
         return true;
     }
+    bool is_statement_end(TokenKind k) const {
+        return k == TokenKind::EndOfLine || k == TokenKind::Colon || k == TokenKind::EndOfFile ||
+               (single_line_if_ > 0 && k == TokenKind::KwElse);
+    }
     bool at_statement_end() const {
         return at(TokenKind::EndOfLine) || at(TokenKind::Colon) || at(TokenKind::EndOfFile) ||
                (single_line_if_ > 0 && at(TokenKind::KwElse));
@@ -406,8 +410,8 @@ private:
     }
 
     // The file statements begin with names that are no keywords: OPEN,
-    // LINE INPUT and SEEK (CLOSE is refused with its reason). Null for any
-    // other statement, and for an assignment to a variable of such a name.
+    // LINE INPUT, SEEK, CLOSE and NAME. Null for any other statement, and
+    // for an assignment to a variable of such a name.
     StmtPtr file_statement() {
         std::string word = fold_case(peek().text);
         TokenKind next = peek(1).kind;
@@ -415,10 +419,9 @@ private:
         if (word == "open") return open_statement();
         if (word == "line" && next == TokenKind::KwInput) return line_input_statement();
         if (word == "seek" && next == TokenKind::Hash) return seek_statement();
-        if (word == "close" && next == TokenKind::Hash) {
-            fail(peek(), "there is no CLOSE: a file stays open until the program ends, and OPEN with the same "
-                         "number takes the new file in its place");
-        }
+        if (word == "close" && (next == TokenKind::Hash || is_statement_end(next))) return close_statement();
+        if (word == "write" && next == TokenKind::Hash) return file_fields_statement(StmtKind::FileWrite);
+        if (word == "name" && next != TokenKind::LeftParen && !is_statement_end(next)) return name_statement();
         return nullptr;
     }
 
@@ -460,6 +463,47 @@ private:
         expect(TokenKind::Comma, "',' after the file number");
         if (!at(TokenKind::Identifier)) fail(peek(), "expected a STRING variable to read the line into, found " + found(peek()));
         s->args.push_back(postfix(primary_name()));
+        return s;
+    }
+
+    // write -> WRITE '#' expression { ',' expression }
+    // file_input -> INPUT '#' expression ',' target { ',' target }
+    StmtPtr file_fields_statement(StmtKind kind) {
+        auto s = make_stmt(kind, advance());
+        s->args.push_back(file_number());
+        if (kind == StmtKind::FileInput) expect(TokenKind::Comma, "',' and the variables to read after the file number");
+        else if (!accept(TokenKind::Comma)) return s;
+        do {
+            if (kind == StmtKind::FileWrite) {
+                s->args.push_back(expression());
+                continue;
+            }
+            if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to read into, found " + found(peek()));
+            s->args.push_back(postfix(primary_name()));
+        } while (accept(TokenKind::Comma));
+        return s;
+    }
+
+    // close -> CLOSE [ '#' expression { ',' '#' expression } ]
+    StmtPtr close_statement() {
+        auto s = make_stmt(StmtKind::FileClose, advance());
+        if (at_statement_end()) return s;
+        do {
+            s->args.push_back(file_number());
+        } while (accept(TokenKind::Comma));
+        return s;
+    }
+
+    // name -> NAME expression AS expression: the built-in NAME with two arguments
+    StmtPtr name_statement() {
+        auto s = make_stmt(StmtKind::Call, peek());
+        const Token& name = advance();
+        s->name = name.text;
+        s->name_where = name.where;
+        s->length = name.length;
+        s->args.push_back(expression());
+        expect(TokenKind::KwAs, "AS and the new name (NAME old AS new)");
+        s->args.push_back(expression());
         return s;
     }
 
@@ -1135,8 +1179,8 @@ private:
 
     // input -> INPUT [ string (';' | ',') ] target
     StmtPtr input_statement() {
+        if (peek(1).kind == TokenKind::Hash) return file_fields_statement(StmtKind::FileInput);
         auto s = make_stmt(StmtKind::Input, advance());
-        if (at(TokenKind::Hash)) fail(peek(), "INPUT # is not available; read a whole line with LINE INPUT #n, s$");
         ExprPtr prompt;
         if (at(TokenKind::StringLiteral)) {
             prompt = primary();

@@ -33,7 +33,7 @@ constexpr ForeignWord kForeignWords[] = {
     {"resume", "RESUME is not part of Quelbrix, which has no error trapping"},
     {"stop", "STOP is not part of Quelbrix; END ends the program"},
     {"system", "SYSTEM is not part of Quelbrix; END ends the program"},
-    {"write", "WRITE is not part of Quelbrix; print with PRINT, or PRINT # to a file"},
+    {"write", "WRITE writes only to a file (WRITE #n, items); print with PRINT"},
     {"erase", "ERASE is not part of Quelbrix; empty an array with INITARRAY array, 0, or give it new bounds with "
               "REDIM"},
 };

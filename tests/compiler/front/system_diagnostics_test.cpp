@@ -1,7 +1,7 @@
 // Misuse of the system services, each reported where it happens with the
 // fix named: a method a STRING does not have, a method on something that
 // is no string variable, wrong argument counts and kinds, file numbers
-// that are not known or out of range, and the file statements misspelt.
+// that are texts or out of range, and the file statements misspelt.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,17 +45,17 @@ const Case kCases[] = {
     {"open_of_a_number", "OPEN 5 FOR INPUT AS #1\n", "test.bas:1:6",
      "the file name of OPEN must be a string, not a number"},
     {"file_number_out_of_range", "PRINT #17, \"x\"\n", "test.bas:1:8",
-     "a file number is a whole number from 1 to 16 known when compiling (a literal or a CONST)"},
-    {"file_number_in_a_variable", "DIM k AS INTEGER\nk = 1\nSEEK #k, 0\n", "test.bas:3:7",
      "a file number is a whole number from 1 to 16"},
+    {"file_number_as_text", "DIM k$\nSEEK #k$, 0\n", "test.bas:2:7",
+     "a file number is a number from 1 to 16, not a string"},
     {"end_test_of_a_file_zero", "PRINT EOF(0)\n", "test.bas:1:11", "a file number is a whole number from 1 to 16"},
     {"line_input_into_a_number", "DIM n AS INTEGER\nLINE INPUT #1, n\n", "test.bas:2:16",
      "LINE INPUT reads into a STRING variable; 'n' is INTEGER"},
     {"line_input_from_the_keyboard", "DIM s$\nLINE INPUT s$\n", "test.bas:2:12",
      "LINE INPUT reads a line of a file: expected '#' and the file number, found 's$'"},
-    {"input_from_a_file", "DIM s$\nINPUT #1, s$\n", "test.bas:2:7",
-     "INPUT # is not available; read a whole line with LINE INPUT #n, s$"},
-    {"close", "CLOSE #1\n", "test.bas:1:1", "there is no CLOSE: a file stays open until the program ends"},
+    {"input_from_a_file_without_targets", "INPUT #1\n", "test.bas:1:9",
+     "',' and the variables to read after the file number"},
+    {"close_of_a_text", "CLOSE #\"a\"\n", "test.bas:1:8", "a file number is a number from 1 to 16, not a string"},
     {"listing_with_a_path_only", "PRINT DIR$(\"/\")\n", "test.bas:1:7", "DIR$(path, mask) takes 2 arguments, not 1"},
     {"listing_mask_as_text", "PRINT DIR$(\"/\", \"dirs\")\n", "test.bas:1:17",
      "argument 2 of DIR$(path, mask) must be a number, not a string"},

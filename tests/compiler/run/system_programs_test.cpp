@@ -117,7 +117,7 @@ const Case kCases[] = {
      "LINE INPUT #4, line$\n"
      "PRINT line$; EOF(4)\n",
      "", "10\r\ntwo1\r\none0\r\n"},
-    {"output_keeps_a_longer_tail",
+    {"output_cuts_a_longer_file",
      "DIM s$\n"
      "CONST path$ = \"/tmp/qxc_system_tail.txt\"\n"
      "s$ = \"0123456789\"\n"
@@ -126,7 +126,7 @@ const Case kCases[] = {
      "PRINT #1, \"ab\";\n"
      "s$.LoadFile path$\n"
      "PRINT s$; \" \"; LOF(1)\n",
-     "", "ab23456789 10\r\n"},
+     "", "ab 2\r\n"},
     {"reading_a_missing_file_is_at_its_end",
      "DIM line$\n"
      "OPEN \"/no/such/file\" FOR INPUT AS #1\n"

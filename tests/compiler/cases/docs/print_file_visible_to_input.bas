@@ -11,4 +11,4 @@ PRINT #1, "a";
 PRINT #1, "b";
 OPEN "/tmp/qxc-docs-print-file-visible.txt" FOR INPUT AS #1
 LINE INPUT #1, s
-PRINT "["; s; "]"        ' expect: [abrst]
+PRINT "["; s; "]"        ' expect: [ab]
