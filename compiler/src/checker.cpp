@@ -212,7 +212,10 @@ private:
 
     bool diagnostics_full() const { return diagnostics_.list().size() >= Diagnostics::kLimit; }
 
-    void unknown_name(const std::string& name, Location where, uint32_t length, bool as_value = true) {
+    // A bare name is written without arguments: only built-ins that take
+    // none can be what it meant ('cnt' is no slip for CINT(x)).
+    void unknown_name(const std::string& name, Location where, uint32_t length, bool as_value = true,
+                      bool bare = false) {
         // One message per name: its other uses would only repeat it.
         if (!unknown_names_.insert(fold_case(name)).second) return;
         // Past the limit a message is not shown, so its guess is not sought.
@@ -220,7 +223,13 @@ private:
         std::string advice = as_value ? foreign_word_advice(fold_case(name)) : std::string();
         if (!advice.empty()) return diagnostics_.error(where, advice, length);
         std::string message = "'" + name + "' is not declared";
-        std::string guess = symbols_.did_you_mean(name, builtin_names(BuiltinForm::Function));
+        std::vector<std::string> builtins = builtin_names(BuiltinForm::Function);
+        if (bare)
+            std::erase_if(builtins, [](const std::string& b) {
+                const Builtin* row = find_builtin_for(fold_case(b), BuiltinForm::Function, 0);
+                return !row || row->min_args > 0;
+            });
+        std::string guess = symbols_.did_you_mean(name, std::move(builtins));
         if (!guess.empty()) {
             message += "; did you mean '" + guess + "'?";
         } else {
@@ -300,7 +309,7 @@ private:
         if (find_builtin(key, BuiltinForm::Statement)) {
             return fail(e, upper_case(e.name) + " is a statement and gives no value");
         }
-        unknown_name(e.name, e.where, e.length);
+        unknown_name(e.name, e.where, e.length, true, true);
         return Type::None;
     }
 
@@ -767,7 +776,7 @@ private:
                                        target.length);
                     return nullptr;
                 }
-                unknown_name(target.name, target.where, target.length, false);
+                unknown_name(target.name, target.where, target.length, false, true);
                 return nullptr;
             }
             if (v->is_constant) {

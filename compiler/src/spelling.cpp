@@ -41,8 +41,9 @@ std::string closest_name(const std::string& name, const std::vector<std::string>
     std::string folded = fold_case(name);
     // Names this long are pasted, not typed: no guess.
     if (folded.size() > 64) return std::string();
-    // One slip in a short name, two in a longer one.
-    size_t allowed = folded.size() <= 4 ? 1 : 2;
+    // One slip in a name of up to five letters, two in a longer one: two
+    // slips in a short name reach unrelated words ('count' is not 'CINT').
+    size_t allowed = folded.size() <= 5 ? 1 : 2;
     const std::string* best = nullptr;
     size_t best_distance = allowed + 1;
     for (const std::string& c : candidates) {
