@@ -115,7 +115,7 @@ int32_t Emitter::frame_slot(uint32_t bytes) {
 
 void Emitter::finish_function(size_t start, const std::string& symbol, uint32_t frame, bool global,
                               const std::string& prologue) {
-    if (depth_ != 0) internal_error(symbol + " ends with " + std::to_string(depth_) + " bytes left on the stack");
+    if (depth_ != 0) QXC_INTERNAL_ERROR(symbol + " ends with " + std::to_string(depth_) + " bytes left on the stack");
     std::string entry;
     if (global) entry += "\t.globl " + symbol + "\n";
     entry += "\t.type " + symbol + ", @function\n";

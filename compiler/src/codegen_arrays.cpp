@@ -186,7 +186,7 @@ void Emitter::load_element(const Expr& e) {
         case Type::Single: emit("flds (%rax)"); break;
         case Type::Double: emit("fldl (%rax)"); break;
         case Type::Extended: emit("fldt (%rax)"); break;
-        default: internal_error(std::string("an element of ") + type_name(e.variable->type) + " read as a number");
+        default: QXC_INTERNAL_ERROR(std::string("an element of ") + type_name(e.variable->type) + " read as a number");
     }
 }
 

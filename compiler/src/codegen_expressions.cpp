@@ -55,7 +55,7 @@ std::string Emitter::address(const Variable& v, int32_t extra) {
             }
             return offset(v.frame_offset, extra) + "(%rbp)";
     }
-    internal_error("a variable with no storage");
+    QXC_INTERNAL_ERROR("a variable with no storage");
 }
 
 // How many x87 registers computing e takes, or kCallsOut when its code
@@ -189,7 +189,7 @@ void Emitter::load_variable(const Variable& v) {
         case Type::Double: emit("fldl " + at); break;
         case Type::Extended: emit("fldt " + at); break;
         case Type::Variant: variant_number(v); break;
-        default: internal_error(std::string("a ") + type_name(v.type) + " variable read as a number");
+        default: QXC_INTERNAL_ERROR(std::string("a ") + type_name(v.type) + " variable read as a number");
     }
 }
 
@@ -330,7 +330,7 @@ void Emitter::number(const Expr& e) {
             return binary_number(e);
         default: break;
     }
-    internal_error("an expression with no numeric value");
+    QXC_INTERNAL_ERROR("an expression with no numeric value");
 }
 
 // Leaves left on st(0) and right on st(1), then combines them.
@@ -515,7 +515,7 @@ void Emitter::text(const Expr& e) {
         }
         default: break;
     }
-    internal_error("an expression with no text");
+    QXC_INTERNAL_ERROR("an expression with no text");
 }
 
 // A number's own text: unsigned and signed integers and floats each by
@@ -545,7 +545,7 @@ void Emitter::text_of_number(const Expr& e) {
 void Emitter::builtin_value(const Expr& e) {
     const Builtin& b = *e.builtin;
     if (b.value_hook) return (this->*b.value_hook)(e);
-    if (!is_runtime_call(b)) internal_error(std::string(b.name) + " has neither a hook nor a runtime operation");
+    if (!is_runtime_call(b)) QXC_INTERNAL_ERROR(std::string(b.name) + " has neither a hook nor a runtime operation");
     call_builtin(b, e.args);
 }
 

@@ -159,7 +159,7 @@ void Emitter::call_statement(const Stmt& s) {
     if (s.procedure) return call_procedure(*s.procedure, s.args);
     const Builtin& b = *s.builtin;
     if (b.statement_hook) return (this->*b.statement_hook)(s);
-    if (!is_runtime_call(b)) internal_error(std::string(b.name) + " has neither a hook nor a runtime operation");
+    if (!is_runtime_call(b)) QXC_INTERNAL_ERROR(std::string(b.name) + " has neither a hook nor a runtime operation");
     call_builtin(b, s.args);
 }
 

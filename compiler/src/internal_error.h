@@ -4,7 +4,6 @@
 #ifndef QXC_INTERNAL_ERROR_H
 #define QXC_INTERNAL_ERROR_H
 
-#include <source_location>
 #include <stdexcept>
 #include <string>
 
@@ -15,9 +14,11 @@ public:
     using std::logic_error::logic_error;
 };
 
-[[noreturn]] void internal_error(const std::string& what,
-                                 std::source_location where = std::source_location::current());
+[[noreturn]] void internal_error_at(const std::string& what, const char* file, int line, const char* function);
 
 }  // namespace qxc
+
+// The place is the caller's: the file, line and function that found the fault.
+#define QXC_INTERNAL_ERROR(what) ::qxc::internal_error_at((what), __FILE__, __LINE__, __func__)
 
 #endif

@@ -11,7 +11,7 @@ namespace {
 TEST(InternalError, NamesItsPlaceAndAsksForAReport) {
     int line = __LINE__ + 2;
     try {
-        qxc::internal_error("an expression with no text");
+        QXC_INTERNAL_ERROR("an expression with no text");
         FAIL() << "internal_error returned";
     } catch (const qxc::InternalError& fault) {
         std::string message = fault.what();
