@@ -29,3 +29,5 @@ OPEN "using.txt" FOR INPUT AS #1
 DIM s AS STRING
 LINE INPUT #1, s
 PRINT "["; s; "]"                                            ' expect: [1.3 a [ 3]]
+CLOSE
+KILL "using.txt"

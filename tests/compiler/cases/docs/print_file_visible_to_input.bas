@@ -12,3 +12,5 @@ PRINT #1, "b";
 OPEN "/tmp/qxc-docs-print-file-visible.txt" FOR INPUT AS #1
 LINE INPUT #1, s
 PRINT "["; s; "]"        ' expect: [ab]
+CLOSE
+KILL "/tmp/qxc-docs-print-file-visible.txt"
