@@ -494,13 +494,19 @@ private:
         return s;
     }
 
-    // name -> NAME expression AS expression: the built-in NAME with two arguments
-    StmtPtr name_statement() {
+    // A call statement named by the next token, which it takes.
+    StmtPtr call_of_next_name() {
         auto s = make_stmt(StmtKind::Call, peek());
         const Token& name = advance();
         s->name = name.text;
         s->name_where = name.where;
         s->length = name.length;
+        return s;
+    }
+
+    // name -> NAME expression AS expression: the built-in NAME with two arguments
+    StmtPtr name_statement() {
+        auto s = call_of_next_name();
         s->args.push_back(expression());
         expect(TokenKind::KwAs, "AS and the new name (NAME old AS new)");
         s->args.push_back(expression());
@@ -544,11 +550,8 @@ private:
 
     // call_statement -> name [ '.' name ] ( '(' [args] ')' | [args] )
     StmtPtr call_statement() {
-        auto s = make_stmt(StmtKind::Call, peek());
-        const Token& name = advance();
-        s->name = name.text;
-        s->name_where = name.where;
-        s->length = name.length;
+        const Token& name = peek();
+        auto s = call_of_next_name();
         if (accept(TokenKind::Dot)) {
             const Token& member = member_name("a property or method name after '.'");
             s->name += "." + std::string(member.text);

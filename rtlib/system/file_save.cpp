@@ -50,22 +50,9 @@ bool make_paths(const char* path) {
     return true;
 }
 
-// Writes all count bytes, continuing after short writes; 0 or a negative
-// error. A write that moves nothing means the disk has no room left.
-long write_all(int fd, const char* data, int32_t count) {
-    int32_t done = 0;
-    while (done < count) {
-        long written = rt::sys::write(fd, data + done, count - done);
-        if (written < 0) return written;
-        if (written == 0) return rt::streams::kNoSpace;
-        done += static_cast<int32_t>(written);
-    }
-    return 0;
-}
-
 // Content written and flushed: 0 or the first error.
 long write_and_sync(int fd, const DynString* s) {
-    long result = write_all(fd, s->data, s->length);
+    long result = rt::streams::write_all(fd, s->data, s->length);
     if (result == 0) {
         result = rt::sys::fsync(fd);
         // A file system that cannot flush says so with EINVAL; the bytes are

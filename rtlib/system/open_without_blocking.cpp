@@ -6,13 +6,6 @@
 
 namespace rt::streams {
 
-namespace {
-
-constexpr uint32_t kFileTypeMask = 0170000;
-constexpr uint32_t kRegularFile = 0100000;
-
-}  // namespace
-
 long open_without_blocking(const char* path, int flags, FileKinds kinds) {
     long fd = rt::sys::open(path, flags | static_cast<int>(rt::sys::kNonBlocking), kPermissions);
     if (fd < 0) return fd;
@@ -24,7 +17,7 @@ long open_without_blocking(const char* path, int flags, FileKinds kinds) {
     }
     // O_NONBLOCK means nothing to a regular file; anything else kept gets
     // its reads and writes waiting again, as a program expects.
-    if ((record.st_mode & kFileTypeMask) == kRegularFile) return fd;
+    if (is_regular_file(record.st_mode)) return fd;
     if (kinds == FileKinds::kRegularOnly) {
         rt::sys::close(descriptor);
         return kInvalid;

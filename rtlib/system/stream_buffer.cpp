@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int kSlotCount = 16;
-constexpr uint32_t kFileTypeMask = 0170000;
-constexpr uint32_t kRegularFile = 0100000;
 constexpr long kReadOnlyAccess = 0;
 
 struct Slot {
@@ -27,19 +25,8 @@ constinit Slot slots[kSlotCount]{};
 constinit int last_slot = 0;
 constinit rt::sys::Stat stat_scratch{};
 
-long write_all(int fd, const char* bytes, int64_t count) {
-    while (count > 0) {
-        long written = rt::sys::write(fd, bytes, count);
-        if (written < 0) return written;
-        if (written == 0) return rt::streams::kNoSpace;
-        bytes += written;
-        count -= written;
-    }
-    return 0;
-}
-
 long flush_slot(Slot& slot) {
-    long result = write_all(slot.fd, slot.bytes, slot.used);
+    long result = rt::streams::write_all(slot.fd, slot.bytes, slot.used);
     slot.used = 0;
     return result;
 }
@@ -84,7 +71,7 @@ Slot* claim_slot(DynString* s) {
         long access = rt::sys::fcntl(s->handle, rt::sys::kGetStatusFlags, 0);
         slot.direct = access < 0 || (access & rt::sys::kAccessModeMask) == kReadOnlyAccess ||
                       rt::sys::fstat(s->handle, &stat_scratch) < 0 ||
-                      (stat_scratch.st_mode & kFileTypeMask) != kRegularFile;
+                      !rt::streams::is_regular_file(stat_scratch.st_mode);
         rt::core::before_exit = flush_everything;
         last_slot = i;
         return &slot;
@@ -101,14 +88,14 @@ int32_t buffered_write(DynString* s, const void* bytes, int32_t count) {
     if (slot == nullptr) slot = claim_slot(s);
     const char* from = static_cast<const char*>(bytes);
     if (slot == nullptr || slot->direct) {
-        long result = write_all(s->handle, from, count);
+        long result = rt::streams::write_all(s->handle, from, count);
         return result < 0 ? static_cast<int32_t>(result) : count;
     }
     if (count > kOutputBufferSize - slot->used) {
         long result = flush_slot(*slot);
         if (result < 0) return static_cast<int32_t>(result);
         if (count >= kOutputBufferSize) {
-            result = write_all(s->handle, from, count);
+            result = rt::streams::write_all(s->handle, from, count);
             return result < 0 ? static_cast<int32_t>(result) : count;
         }
     }

@@ -18,6 +18,17 @@ constinit rt::sys::Stat stat_scratch{};
 
 namespace rt::streams {
 
+long write_all(int fd, const char* bytes, int64_t count) {
+    while (count > 0) {
+        long written = rt::sys::write(fd, bytes, count);
+        if (written < 0) return written;
+        if (written == 0) return kNoSpace;
+        bytes += written;
+        count -= written;
+    }
+    return 0;
+}
+
 int64_t file_size(int fd) {
     long result = rt::sys::fstat(fd, &stat_scratch);
     if (result < 0) return result;

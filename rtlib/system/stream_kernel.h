@@ -22,6 +22,13 @@ constexpr int32_t kTooLarge = -27;   // EFBIG
 constexpr int32_t kNoSpace = -28;    // ENOSPC
 constexpr int32_t kNameTooLong = -36;  // ENAMETOOLONG
 
+// Whether a stat record's mode names a regular file.
+constexpr bool is_regular_file(uint32_t mode) { return (mode & 0170000) == 0100000; }
+
+// Writes all count bytes, continuing after short writes; 0 or a negative
+// error. A write that moves nothing means the disk has no room left.
+long write_all(int fd, const char* bytes, int64_t count);
+
 // Which files open_without_blocking keeps: input is only ever taken from
 // regular files; output may also go to a pipe or a device.
 enum class FileKinds { kRegularOnly, kAny };
