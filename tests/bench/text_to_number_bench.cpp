@@ -12,16 +12,12 @@
 
 #include "rtlib/data_list.h"
 #include "rtlib/text.h"
+#include "bench/text_pool.h"
 
 namespace {
 
-constexpr size_t kPoolSize = 4096;  // a power of two: index with a mask
-
-std::string digits(std::mt19937_64& random, int count) {
-    std::string s;
-    for (int i = 0; i < count; ++i) s += static_cast<char>('0' + random() % 10);
-    return s;
-}
+using bench::digits;
+using bench::kPoolSize;
 
 std::vector<std::string> build_everyday_pool() {
     std::mt19937_64 random(20261215);

@@ -10,16 +10,12 @@
 #include <vector>
 
 #include "rtlib/rtlib.h"
+#include "bench/text_pool.h"
 
 namespace {
 
-constexpr size_t kPoolSize = 4096;  // a power of two: index with a mask
-
-std::string digits(std::mt19937_64& random, int count) {
-    std::string s;
-    for (int i = 0; i < count; ++i) s += static_cast<char>('0' + random() % 10);
-    return s;
-}
+using bench::digits;
+using bench::kPoolSize;
 
 // Counts, amounts of money, short decimals and 18-digit texts with exponents.
 std::vector<std::string> build_texts() {

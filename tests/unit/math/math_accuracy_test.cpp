@@ -10,14 +10,18 @@
 #include <random>
 
 #include "rtlib/rtlib.h"
+#include "unit/math/random_arguments.h"
 
 namespace {
+
+using math_test::Draw;
+using math_test::spread;
+using math_test::uniform;
 
 constexpr int kSamples = 1000000;
 
 using Function = long double (*)(long double);
 using Reference = long double (*)(long double);
-using Draw = long double (*)(std::mt19937_64&);
 
 // |value - reference| in units of 2^-52 of the reference's binade.
 double double_ulps(long double value, long double reference) {
@@ -28,19 +32,6 @@ double double_ulps(long double value, long double reference) {
     return static_cast<double>(std::fabs(value - reference) / std::ldexp(1.0L, exponent - 53));
 }
 
-long double uniform(std::mt19937_64& rng, long double low, long double high) {
-    return low + (high - low) * (static_cast<long double>(rng() >> 11) / 9007199254740992.0L);
-}
-
-// A random sign, a size spread evenly over the powers of two from 2^low to
-// 2^high, and a random 64-bit significand.
-long double spread(std::mt19937_64& rng, int low, int high) {
-    uint64_t significand = rng() | (uint64_t{1} << 63);
-    int power = low + static_cast<int>(rng() % static_cast<uint64_t>(high - low + 1));
-    long double x = std::ldexp(static_cast<long double>(significand), power - 63);
-    return (rng() & 1) != 0 ? -x : x;
-}
-
 // Arguments for the trigonometric functions: a third uniform in
 // [-1e6, 1e6], a third spread over sizes, a third the nearest extended
 // value to a multiple of pi/2, where the x87's own reduction fails.
@@ -49,8 +40,7 @@ long double angle(std::mt19937_64& rng) {
         case 0: return uniform(rng, -1e6L, 1e6L);
         case 1: return spread(rng, -30, 19);
         default: {
-            long double k = static_cast<long double>(rng() % 1273240);  // up to 1e6 / (pi/2)
-            long double x = k * 1.5707963267948966192313216916397514L;
+            long double x = math_test::near_half_pi_multiple(rng);
             return (rng() & 1) != 0 ? -x : x;
         }
     }
@@ -79,16 +69,10 @@ class MathAccuracy : public ::testing::TestWithParam<AccuracyCase> {};
 
 TEST_P(MathAccuracy, StaysWithinOneDoubleUlp) {
     const AccuracyCase& c = GetParam();
-    std::mt19937_64 rng(20261215);
-    double worst = 0;
-    long double worst_at = 0;
-    for (int i = 0; i < kSamples; ++i) {
-        long double x = c.draw(rng);
-        double error = double_ulps(c.function(x), c.reference(x));
-        if (error > worst) worst = error, worst_at = x;
-    }
-    std::printf("[ worst    ] %s: %.4g double ulps at %.21Lg\n", c.name, worst, worst_at);
-    EXPECT_LE(worst, c.allowed_ulps) << "at " << static_cast<double>(worst_at);
+    math_test::WorstError worst =
+        math_test::worst_error(c.function, c.reference, c.draw, double_ulps, kSamples, 20261215);
+    std::printf("[ worst    ] %s: %.4g double ulps at %.21Lg\n", c.name, worst.ulps, worst.at);
+    EXPECT_LE(worst.ulps, c.allowed_ulps) << "at " << static_cast<double>(worst.at);
 }
 
 long double reference_sin(long double x) { return sinl(x); }

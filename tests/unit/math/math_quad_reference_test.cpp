@@ -11,14 +11,17 @@
 #include <random>
 
 #include "rtlib/rtlib.h"
+#include "unit/math/random_arguments.h"
 
 namespace {
+
+using math_test::Draw;
+using math_test::spread;
 
 constexpr int kSamples = 100000;
 
 using Function = long double (*)(long double);
 using QuadReference = __float128 (*)(__float128);
-using Draw = long double (*)(std::mt19937_64&);
 
 double double_ulps(long double value, __float128 reference) {
     __float128 v = value;
@@ -29,22 +32,14 @@ double double_ulps(long double value, __float128 reference) {
     return static_cast<double>(fabsq(v - reference) / ldexpq(1.0Q, exponent - 53));
 }
 
-long double spread(std::mt19937_64& rng, int low, int high) {
-    uint64_t significand = rng() | (uint64_t{1} << 63);
-    int power = low + static_cast<int>(rng() % static_cast<uint64_t>(high - low + 1));
-    long double x = std::ldexp(static_cast<long double>(significand), power - 63);
-    return (rng() & 1) != 0 ? -x : x;
-}
-
 long double angle(std::mt19937_64& rng) {
     if (rng() % 2 == 0) return spread(rng, -30, 19);
-    long double k = static_cast<long double>(rng() % 1273240);
-    return k * 1.5707963267948966192313216916397514L;  // the nearest to a multiple of pi/2
+    return math_test::near_half_pi_multiple(rng);
 }
 long double any_size(std::mt19937_64& rng) { return spread(rng, -16381, 16383); }
 long double exponent_argument(std::mt19937_64& rng) {
     if ((rng() & 1) != 0) return spread(rng, -40, 12);
-    return static_cast<long double>(rng() >> 11) / 9007199254740992.0L * 22711 - 11355;  // the whole range
+    return math_test::uniform(rng, -11355.0L, 11356.0L);  // the whole range
 }
 long double positive(std::mt19937_64& rng) {
     long double x = (rng() & 3) == 0 ? 1.0L + spread(rng, -60, -2) : spread(rng, -16381, 16383);
@@ -62,17 +57,10 @@ class MathAgainstQuad : public ::testing::TestWithParam<QuadCase> {};
 
 TEST_P(MathAgainstQuad, StaysWithinOneDoubleUlp) {
     const QuadCase& c = GetParam();
-    std::mt19937_64 rng(113);
-    double worst = 0;
-    long double worst_at = 0;
-    for (int i = 0; i < kSamples; ++i) {
-        long double x = c.draw(rng);
-        double error = double_ulps(c.function(x), c.reference(x));
-        if (error > worst) worst = error, worst_at = x;
-    }
-    std::printf("[ worst    ] %s: %.4g double ulps (%.3g extended ulps) at %.21Lg\n", c.name, worst, worst * 2048,
-                worst_at);
-    EXPECT_LE(worst, 1.0);
+    math_test::WorstError worst = math_test::worst_error(c.function, c.reference, c.draw, double_ulps, kSamples, 113);
+    std::printf("[ worst    ] %s: %.4g double ulps (%.3g extended ulps) at %.21Lg\n", c.name, worst.ulps,
+                worst.ulps * 2048, worst.at);
+    EXPECT_LE(worst.ulps, 1.0);
 }
 
 __float128 quad_sin(__float128 x) { return sinq(x); }
