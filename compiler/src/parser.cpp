@@ -333,6 +333,9 @@ private:
     // identifier_statement -> assignment | call_statement
     StmtPtr identifier_statement() {
         if (StmtPtr s = file_statement()) return s;
+        if (fold_case(peek().text) == "local" && peek(1).kind == TokenKind::Identifier &&
+            !procedure_names().count("local"))
+            return local_statement();
         TokenKind next = peek(1).kind;
         if (next == TokenKind::Equal) return assignment();
         if (next == TokenKind::Dot && is_member_token(peek(2).kind) && peek(3).kind == TokenKind::Equal)
@@ -590,6 +593,22 @@ private:
         accept(TokenKind::KwShared);
         // A declaration with an error still declares its name, without a
         // type, so its uses are not reported as undeclared.
+        Declaration broken;
+        try {
+            declarations(*s, broken);
+        } catch (const SyntaxError&) {
+            if (!broken.name.empty()) s->declarations.push_back(std::move(broken));
+            declare_rest_untyped(*s);
+            skip_line();
+        }
+        return s;
+    }
+
+    // local -> LOCAL declaration { ',' declaration }: names of each call of
+    // a SUB or FUNCTION, declared as DIM declares.
+    StmtPtr local_statement() {
+        auto s = make_stmt(StmtKind::Dim, advance());
+        s->is_local = true;
         Declaration broken;
         try {
             declarations(*s, broken);
@@ -861,22 +880,36 @@ private:
     void parameter(Procedure& proc) {
         Parameter p;
         try {
+            const Token& passing = peek();
+            bool said_byval = false;
             if (accept(TokenKind::KwByref)) p.by_reference = true;
-            else accept(TokenKind::KwByval);
+            else said_byval = accept(TokenKind::KwByval);
             const Token& pname = expect(TokenKind::Identifier, "a parameter name");
             p.name = pname.text;
             p.where = pname.where;
-            if (at(TokenKind::LeftParen)) {
-                fail(peek(), "a parameter cannot be an array; declare the array '" + std::string(pname.text) +
-                                 "' with DIM at the top level, where every SUB sees it");
+            if (accept(TokenKind::LeftParen)) {
+                expect(TokenKind::RightParen, "')' after '" + std::string(pname.text) +
+                                                  "(': an array parameter is written " + std::string(pname.text) + "()");
+                if (said_byval) {
+                    fail(passing, "an array parameter works on the caller's array and is never copied; remove BYVAL");
+                }
+                p.is_array = true;
+                p.by_reference = true;
             }
             if (accept(TokenKind::KwAs)) {
                 const Token& type = peek();
+                p.type_where = type.where;
                 if (type.kind == TokenKind::Identifier && type_from_name(fold_case(type.text)) == Type::None &&
                     record_type_names().count(fold_case(type.text))) {
-                    fail(type, "a parameter is a number or a STRING, not a record of TYPE " + std::string(type.text) +
-                                   "; declare the record with DIM at the top level, where every SUB sees it, or pass "
-                                   "its fields");
+                    if (said_byval) {
+                        fail(passing, "a record parameter is always passed by reference; remove BYVAL (to keep the "
+                                      "caller's record unchanged, copy it into a LOCAL record and change that)");
+                    }
+                    p.type = Type::Record;
+                    p.record_name = advance().text;
+                    p.by_reference = true;
+                    proc.parameters.push_back(std::move(p));
+                    return;
                 }
                 p.type = type_name_token();
             } else if (pname.text.back() == '$') {
