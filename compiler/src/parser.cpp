@@ -333,8 +333,7 @@ private:
     // identifier_statement -> assignment | call_statement
     StmtPtr identifier_statement() {
         if (StmtPtr s = file_statement()) return s;
-        if (fold_case(peek().text) == "local" && peek(1).kind == TokenKind::Identifier &&
-            !procedure_names().count("local"))
+        if (fold_case(peek().text) == "local" && next_is_not_a_use_of_the_name() && !procedure_names().count("local"))
             return local_statement();
         TokenKind next = peek(1).kind;
         if (next == TokenKind::Equal) return assignment();
@@ -609,6 +608,7 @@ private:
     StmtPtr local_statement() {
         auto s = make_stmt(StmtKind::Dim, advance());
         s->is_local = true;
+        declaring_ = "LOCAL";
         Declaration broken;
         try {
             declarations(*s, broken);
@@ -617,7 +617,15 @@ private:
             declare_rest_untyped(*s);
             skip_line();
         }
+        declaring_ = "DIM";
         return s;
+    }
+
+    // A statement that starts with a name such as LOCAL and goes on with no
+    // '=', '(' or '.': not an assignment to a variable of that name.
+    bool next_is_not_a_use_of_the_name() {
+        TokenKind next = peek(1).kind;
+        return next != TokenKind::Equal && next != TokenKind::LeftParen && next != TokenKind::Dot;
     }
 
     // After an error in a DIM or CONST, the names the rest of the statement
@@ -645,7 +653,7 @@ private:
         do {
             if (peek().kind >= TokenKind::KwAnd && peek().kind <= TokenKind::KwXor)
                 fail(peek(), "'" + std::string(peek().text) + "' is a keyword and cannot name a variable; choose another name");
-            const Token& name = expect(TokenKind::Identifier, "a variable name after DIM");
+            const Token& name = expect(TokenKind::Identifier, std::string("a variable name after ") + declaring_);
             Declaration d;
             d.name = name.text;
             d.where = name.where;
@@ -674,7 +682,7 @@ private:
                 }
                 d.type = type_name_token();
                 if (d.type == Type::String && at(TokenKind::Star)) {
-                    fail(peek(), "a STRING variable has no fixed length in Quelbrix; write DIM " +
+                    fail(peek(), "a STRING variable has no fixed length in Quelbrix; write " + std::string(declaring_) + " " +
                                      std::string(name.text) + " AS STRING (STRING * n is for the fields of a TYPE)");
                 }
                 if (d.type == Type::String || name.text.back() != '$') {
@@ -687,7 +695,7 @@ private:
                 d.type = Type::String;
             } else {
                 std::string shape = d.is_array ? "(10)" : "";
-                fail(peek(), "expected AS and a type after '" + std::string(name.text) + "' (for example DIM " + std::string(name.text) +
+                fail(peek(), "expected AS and a type after '" + std::string(name.text) + "' (for example " + declaring_ + " " + std::string(name.text) +
                                  shape + " AS INTEGER)");
             }
             s->declarations.push_back(std::move(d));
@@ -1609,6 +1617,7 @@ private:
     bool procedure_names_found_ = false;
     std::set<std::string> record_type_names_;  // folded, from the whole program
     bool record_type_names_found_ = false;
+    const char* declaring_ = "DIM";  // the statement whose declarations are read, for messages
 };
 
 }  // namespace
