@@ -1252,8 +1252,10 @@ private:
     }
 
     Type record_as_value(Expr& e, const Variable& v) {
-        return fail(e, "'" + v.name + "' is a record; use one of its fields, for example " + v.name + "." +
-                           v.record->fields[0].name + ", or SIZEOF(" + v.name + ") for its size");
+        std::string record = v.is_array ? v.name + "(...)" : v.name;
+        return fail(e, "'" + record + "' is a record; use one of its fields, for example " + record + "." +
+                           v.record->fields[0].name + ", or SIZEOF(" + (v.is_array ? v.record->name : v.name) +
+                           ") for its size");
     }
 
     Type check_field(Expr& e, Variable& v) {

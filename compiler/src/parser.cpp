@@ -1226,15 +1226,19 @@ private:
     // swap -> SWAP target ',' target ; erase -> ERASE name { ',' name }.
     // Null for any other statement.
     StmtPtr target_statement(const std::string& word, TokenKind next) {
-        if (word == "swap" && next == TokenKind::Identifier) {
+        if ((word != "swap" && word != "erase") || next == TokenKind::LeftParen || next == TokenKind::Dot ||
+            procedure_names().count(word))
+            return nullptr;
+        if (word == "swap") {
             auto s = make_stmt(StmtKind::Swap, advance());
+            if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to SWAP, found " + found(peek()));
             s->args.push_back(postfix(primary_name()));
             expect(TokenKind::Comma, "',' between the two things SWAP exchanges (SWAP a, b)");
             if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to SWAP with, found " + found(peek()));
             s->args.push_back(postfix(primary_name()));
             return s;
         }
-        if (word == "erase" && next == TokenKind::Identifier) {
+        {
             auto s = make_stmt(StmtKind::Erase, advance());
             do {
                 if (!at(TokenKind::Identifier)) fail(peek(), "expected the name of an array to ERASE, found " + found(peek()));
@@ -1242,7 +1246,6 @@ private:
             } while (accept(TokenKind::Comma));
             return s;
         }
-        return nullptr;
     }
 
     // type -> TYPE name EOL { field EOL } END TYPE
