@@ -428,8 +428,10 @@ private:
             if (param.by_reference) {
                 bool is_variable = (a.kind == ExprKind::Variable && !a.variable->is_constant &&
                                     a.variable->storage != Storage::Result) ||
-                                   a.kind == ExprKind::Element;
-                if (!is_variable || a.variable->type != param.type) {
+                                   a.kind == ExprKind::Element ||
+                                   (a.kind == ExprKind::Field && a.field->type != Type::String);
+                Type have = a.kind == ExprKind::Field ? a.field->type : is_variable ? a.variable->type : Type::None;
+                if (!is_variable || have != param.type) {
                     diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name +
                                                     " is passed BYREF and must be " + a_or_an(type_name(param.type)) +
                                                     " variable or array element",

@@ -40,6 +40,15 @@ PRINT pts(6).tag; pts(6).x                        ' expect: m60
 DIM names(2) AS Point
 names(1).tag = "abcd"
 PRINT names(1).tag; "|"; names(0).tag; "|"       ' expect: abcd||
+Bump pts(2).x                                     ' a field of an element passed BYREF
+Bump p.x
+PRINT pts(2).x; p.x                               ' expect: 810
+INITARRAY names, 65                               ' every byte of every record
+PRINT names(2).tag; names(0).x                    ' expect: AAAA1094795585
+
+SUB Bump(BYREF n AS INTEGER)
+    n = n + 1
+END SUB
 
 SUB Mark(BYVAL k AS INTEGER)
     pts(k).tag = "m" + STR$(k)
