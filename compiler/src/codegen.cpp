@@ -364,6 +364,7 @@ qx_integer_text:
 )";
     }
     if (needs_read_line_) out += read_line_helper();
+    out += swap_helper_text();
     if (needs_power_) {
         // x ^ y with x in st(0) and y in st(1); leaves x ^ y alone in their
         // place. A negative x takes an integral y (its sign follows y's

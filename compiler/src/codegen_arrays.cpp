@@ -81,7 +81,8 @@ void Emitter::shape_arrays(const Stmt& s) {
             }
             store_bound(*b.upper, kArrayUpper + at);
         }
-        emit("movl $" + std::to_string(storage_size(array.type)) + ", " + address(array, kArrayStride));
+        uint64_t element_size = array.record ? array.record->size : storage_size(array.type);
+        emit("movl $" + std::to_string(element_size) + ", " + address(array, kArrayStride));
         emit("movw $" + std::to_string(d.bounds.size() - 1) + ", " + address(array, kArrayLastDimension));
         if (array.array_lower_bounds) {
             emit(std::string("movw $") + (lower_bounds ? "1" : "0") + ", " + address(array, kArrayLowerBoundsUsed));

@@ -11,6 +11,7 @@ void Emitter::load_data_list() {
 
 void Emitter::read_statement(const Stmt& s) {
     for (const auto& target : s.args) {
+        hold_target(*target);
         load_data_list();
         emit("call data_read");
         store_text_into(*target);
@@ -28,6 +29,7 @@ void Emitter::restore_statement(const Stmt& s) {
 // exception flag already set, so the flags earlier arithmetic left (a
 // result that is not a number) are cleared first.
 void Emitter::store_text_into(const Expr& target) {
+    if (is_held_target(target)) return store_text_held(target);
     if (target.type == Type::String) {
         if (target.field) return store_field_text(target);
         return store_text(*target.variable);

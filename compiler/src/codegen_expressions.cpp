@@ -659,8 +659,7 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
         const Expr& a = *args[i];
         std::string slot = std::to_string(16 * i) + "(%rsp)";
         if (param.by_reference) {
-            if (a.kind == ExprKind::Element) element_address(a);
-            else emit("leaq " + address(*a.variable) + ", %rax");
+            target_address(a);
             emit("movq %rax, " + slot);
         } else if (param.type == Type::String) {
             text(a);

@@ -140,7 +140,6 @@ private:
     void for_float(const Stmt& s);
     void leave_on_wrap(const Stmt& s, const std::string& end, const std::string& step_at);
     void exit_statement(const Stmt& s);
-    void input_statement(const Stmt& s);
 
     // ---- DATA, READ, RESTORE and what READ and INPUT store (codegen_data.cpp) ----
     void read_statement(const Stmt& s);
@@ -150,6 +149,21 @@ private:
     void store_text_into(const Expr& target);
     void load_data_list();  // its address into %rdi
     std::string data_list_text();
+
+    // ---- Targets (codegen_targets.cpp): READ, INPUT, LINE INPUT, SWAP, ERASE ----
+    // A target whose address a call computes (an element, an element's
+    // field) is held: its address waits on the machine stack while the text
+    // for it is read, and store_text_into takes it from there.
+    static bool is_held_target(const Expr& target);
+    void hold_target(const Expr& target);
+    void store_text_held(const Expr& target);
+    void target_address(const Expr& target);    // a variable's, element's or field's address into %rax
+    void console_line_input(const Stmt& s);     // INPUT and LINE INPUT from standard input
+    void swap_statement(const Stmt& s);
+    void erase_statement(const Stmt& s);
+    void element_field_assign(const Stmt& s);   // array(i).field = value
+    std::string swap_helper_text() const;
+    bool needs_swap_bytes_ = false;
 
     // ---- Records (codegen_records.cpp) ----
     std::string field_address(const Expr& field);
