@@ -113,24 +113,23 @@ void Emitter::element_address_into(const Expr& e, int r) {
     const bool lower = array.array_lower_bounds;
     const uint32_t size = storage_size(array.type);
     const char* offset = kScratch[r].d;
+    bool started = false;  // offset holds the sum of the terms so far
     for (int k = 0; k < dimensions; ++k) {
-        const char* term = k == 0 ? offset : kScratch[r + 1].d;
+        const Expr* subscript = k < given ? e.args[k].get() : nullptr;
+        bool zero = !subscript || (subscript->is_constant && facts(*subscript).range.low == 0);
+        if (zero && !lower) continue;  // its term is 0
+        const char* term = started ? kScratch[r + 1].d : offset;
         int32_t at = 4 * k;
         if (k == 0 && dimensions == 1 && !lower && size == 1 && !e.bounds_checked &&
-            e.args[0]->kind == ExprKind::Variable && !e.args[0]->is_constant && !e.args[0]->variable->is_constant &&
-            is_integer(e.args[0]->type) && e.args[0]->variable->type != Type::Dword) {
+            subscript->kind == ExprKind::Variable && !subscript->is_constant && !subscript->variable->is_constant &&
+            is_integer(subscript->type) && subscript->variable->type != Type::Dword) {
             // A byte element's offset is the subscript itself, loaded widened.
-            load_integer(e.args[0]->variable->type, address(*e.args[0]->variable), r, Width::Full64);
+            load_integer(subscript->variable->type, address(*subscript->variable), r, Width::Full64);
             emit("addq " + address(array, kArrayData) + ", " + kScratch[r].q);
             return;
         }
-        if (k < given) {
-            integer_into(*e.args[k], k == 0 ? r : r + 1, Width::Low32);
-        } else if (lower) {
-            emit(std::string("xorl ") + term + ", " + term);
-        } else {
-            continue;
-        }
+        if (zero) emit(std::string("xorl ") + term + ", " + term);
+        else integer_into(*subscript, started ? r + 1 : r, Width::Low32);
         if (lower) emit("subl " + address(array, kArrayLower + at) + ", " + term);
         if (k == 0) {
             if (size > 1 && std::has_single_bit(size)) {
@@ -138,11 +137,13 @@ void Emitter::element_address_into(const Expr& e, int r) {
             } else if (size > 1) {
                 emit("imull $" + std::to_string(size) + ", " + term + ", " + term);
             }
-            continue;
+        } else {
+            emit("imull " + address(array, kArrayStride + at) + ", " + term);
         }
-        emit("imull " + address(array, kArrayStride + at) + ", " + term);
-        emit(std::string("addl ") + term + ", " + offset);
+        if (started) emit(std::string("addl ") + term + ", " + offset);
+        started = true;
     }
+    if (!started) emit(std::string("xorl ") + offset + ", " + offset);
     if (e.bounds_checked) {
         // Unsigned, a negative offset is past the size too.
         std::string outside = new_label("outside");

@@ -342,6 +342,15 @@ void Emitter::store_exact_integer(const Variable& target, const Expr& value) {
                          : target.type == Type::Short || target.type == Type::Word ? "w "
                                                                                     : "l ";
     int sized = target.type == Type::Byte ? 2 : target.type == Type::Short || target.type == Type::Word ? 1 : 0;
+    auto cut = [&](int64_t v) {
+        return "$" + number_text(sized == 2 ? static_cast<int8_t>(v)
+                                 : sized == 1 ? static_cast<int16_t>(v)
+                                              : static_cast<int32_t>(v));
+    };
+    if (value.is_constant) {
+        emit(std::string("mov") + suffix + cut(facts(value).range.low) + ", " + address(target));
+        return;
+    }
     if (value.kind == ExprKind::Binary && (value.op == TokenKind::Plus || value.op == TokenKind::Minus)) {
         const Expr& left = *value.args[0];
         const Expr& right = *value.args[1];
@@ -350,10 +359,7 @@ void Emitter::store_exact_integer(const Variable& target, const Expr& value) {
         if (other && !facts(*other).calls_procedure) {
             std::string operand;
             if (other->is_constant) {
-                int64_t v = facts(*other).range.low;
-                operand = "$" + number_text(sized == 2 ? static_cast<int8_t>(v)
-                                                       : sized == 1 ? static_cast<int16_t>(v)
-                                                                    : static_cast<int32_t>(v));
+                operand = cut(facts(*other).range.low);
             } else {
                 integer_into(*other, 0, Width::Low32);
                 const char* names[] = {"%eax", "%ax", "%al"};
