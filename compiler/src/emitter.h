@@ -162,8 +162,10 @@ private:
     // The text view in %rax/%edx into a READ or INPUT target; a number
     // target gets the text converted.
     void store_text_into(const Expr& target);
+    void store_number_result(const Expr& target);  // st(0) into a READ or INPUT target
     void load_data_list();  // its address into %rdi
     std::string data_list_text();
+    std::string data_numbers_text();  // every DATA item converted, for numeric READs
 
     // ---- Targets (codegen_targets.cpp): READ, INPUT, LINE INPUT, SWAP, ERASE ----
     // A target whose address a call computes (an element, an element's
@@ -322,6 +324,7 @@ private:
     bool needs_concat_ = false;
     bool needs_power_ = false;
     std::string data_items_label_;  // the DATA text, once READ or RESTORE needs it
+    bool needs_data_numbers_ = false;  // a READ into a numeric target
     bool needs_variant_number_ = false;
     bool needs_variant_text_ = false;
     bool needs_integer_text_ = false;
