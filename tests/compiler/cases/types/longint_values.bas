@@ -32,3 +32,7 @@ DIM b AS BYTE, i AS INTEGER, d AS DWORD
 a = 4294967297: b = a: i = a: d = a
 PRINT b; " "; i; " "; d                          ' expect: 1 1 1
 a = -1: d = a: PRINT d                            ' expect: 4294967295
+
+' PRINT USING takes 16 significant digits of every number.
+u = 18446744073709551615: a = -1234567
+PRINT USING "####################|###,###,###"; u; a          ' expect: 18446744073709550000| -1,234,567
