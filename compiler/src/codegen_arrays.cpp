@@ -261,6 +261,8 @@ void Emitter::load_element(const Expr& e) {
             emit("movl (%rax), %eax");
             eax_to_x87(Type::Dword);
             break;
+        case Type::LongInt:
+        case Type::ULongInt: load_integer64(e.variable->type, "(%rax)"); break;
         case Type::Single: emit("flds (%rax)"); break;
         case Type::Double: emit("fldl (%rax)"); break;
         case Type::Extended: emit("fldt (%rax)"); break;
@@ -310,6 +312,11 @@ bool Emitter::copy_element(const Stmt& s) {
         case Type::Word:
             emit("movw (%rax), %cx");
             emit("movw %cx, " + address(*target.variable));
+            break;
+        case Type::LongInt:
+        case Type::ULongInt:
+            emit("movq (%rax), %rcx");
+            emit("movq %rcx, " + address(*target.variable));
             break;
         default:
             emit("movl (%rax), %ecx");

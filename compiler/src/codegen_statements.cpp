@@ -219,6 +219,7 @@ void Emitter::exit_statement(const Stmt& s) {
 void Emitter::for_statement(const Stmt& s) {
     loop_ends_[&s] = ".Lfor" + std::to_string(s.loop_id) + "_end";
     if (is_float(s.index->type)) return for_float(s);
+    if (is_integer64(s.index->type)) return s.has_step ? for_stepped64(s) : for_counted64(s);
     if (s.has_step) return for_stepped(s);
     for_counted(s);
 }

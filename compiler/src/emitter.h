@@ -262,6 +262,17 @@ private:
     void store_exact_integer(const Variable& target, const Expr& value);
     void store_integer_at(Type type, const std::string& address);  // %rax, wrapped to the type
 
+    // ---- LONGINT and ULONGINT (codegen_integers64.cpp) ----
+    void load_integer64(Type type, const std::string& address);  // onto the x87, exact
+    void rax_to_x87(Type type);                          // a 64-bit integer in %rax onto the x87
+    void store_integer64_at(const std::string& address); // pops the x87 top, rounded and wrapped
+    void wrap64();                                       // pops the x87 top into %rax, rounded and wrapped
+    void text_of_integer64(const Variable& v);          // the variable's decimal text into %rax/%edx
+    void for_counted64(const Stmt& s);
+    void for_stepped64(const Stmt& s);
+    std::string integer_text_helper();
+    std::string wrap64_helper();
+
     // ---- Arrays (codegen_arrays.cpp) ----
     void shape_arrays(const Stmt& s);       // the arrays of a DIM or REDIM
     void call_bound_query(const Builtin& b, const Expr& dimension);  // LBOUND, UBOUND: descriptor in %rdi, n in %esi
@@ -328,6 +339,7 @@ private:
     bool needs_variant_number_ = false;
     bool needs_variant_text_ = false;
     bool needs_integer_text_ = false;
+    bool needs_wrap64_ = false;
     bool needs_read_line_ = false;
 };
 
