@@ -320,18 +320,15 @@ void Emitter::loop_body(const Stmt& s) {
 
 // Integer index with STEP: the limit and the step in a hidden loop record
 // of two 10-byte slots; the test compares the limit with the index in
-// memory, the way the step's sign asks. A step whose sign is known (a
-// constant, or a value whose range says it) is tested for it only here; a
-// constant step and limit are immediates.
+// memory, the way the step's sign asks. Each pass loads the step and the
+// limit from the record; a step whose sign is known (a constant, or a value
+// whose range says it) is tested for it only here.
 void Emitter::for_stepped(const Stmt& s) {
     const Variable& index = *s.index;
     LoopRecord r = loop_record(s);
     const std::string &body = r.body, &test = r.test, &end = r.end, &limit_at = r.limit_at, &step_at = r.step_at;
     const Expr& step = s.step();
     const ExprFacts& step_facts = facts(step);
-    const ExprFacts& limit_facts = facts(s.limit());
-    bool constant_step = step_facts.exact && step_facts.range.low == step_facts.range.high;
-    bool constant_limit = limit_facts.exact && limit_facts.range.low == limit_facts.range.high;
     // -1 down, 1 up, 0 known only when running.
     int sign = step.is_constant && !step_facts.exact ? (step.constant < 0 ? -1 : 1)
                : step_facts.exact && step_facts.range.low >= 0 ? 1
@@ -351,16 +348,8 @@ void Emitter::for_stepped(const Stmt& s) {
     block(s.body);
     if (known) known_ranges_.pop_back();
     IntegerWidth w = width_of(index.type);
-    if (constant_step) {
-        int64_t v = step_facts.range.low;
-        int64_t cut = index.type == Type::Byte ? static_cast<int8_t>(v)
-                      : index.type == Type::Short || index.type == Type::Word ? static_cast<int16_t>(v)
-                                                                               : static_cast<int32_t>(v);
-        emit(std::string("add") + w.suffix + " $" + std::to_string(cut) + ", " + address(index));
-    } else {
-        emit("movl " + step_at + ", %eax");
-        emit(std::string("add") + w.suffix + " " + w.eax + ", " + address(index));
-    }
+    emit("movl " + step_at + ", %eax");
+    emit(std::string("add") + w.suffix + " " + w.eax + ", " + address(index));
     // Inside the body the index stays within its range; past it by at most
     // the step, it cannot wrap when that stays within the type.
     bool cannot_wrap = false;
@@ -384,15 +373,6 @@ void Emitter::for_stepped(const Stmt& s) {
     } else {
         emit(std::string(widening_load32(index.type)) + " " + address(index) + ", %ecx");
         compare_with = "%ecx";
-    }
-    if (constant_limit && sign != 0) {
-        // index <= limit going up, index >= limit going down.
-        emit("cmpl $" + std::to_string(static_cast<int32_t>(limit_facts.range.low)) + ", " + compare_with);
-        const char* up = is_unsigned_index ? "jbe " : "jle ";
-        const char* down = is_unsigned_index ? "jae " : "jge ";
-        emit(std::string(sign < 0 ? down : up) + body);
-        label(end);
-        return;
     }
     emit("movl " + limit_at + ", %eax");
     const char* up = is_unsigned_index ? "jae " : "jge ";     // limit >= index
