@@ -102,19 +102,6 @@ void Emitter::console_line_input(const Stmt& s) {
     }
 }
 
-// %rax waits in a 16-byte slot of its own, so calls stay aligned.
-void Emitter::push_rax() {
-    emit("pushq %rax");
-    emit("subq $8, %rsp");
-    depth_ += 16;
-}
-
-void Emitter::pop_rax() {
-    emit("addq $8, %rsp");
-    emit("popq %rax");
-    depth_ -= 16;
-}
-
 // Both addresses first, then the bytes exchanged in place: a string's
 // record moves with its buffer, nothing is copied.
 void Emitter::swap_statement(const Stmt& s) {

@@ -232,8 +232,6 @@ private:
     void store_number_at(Type type, const std::string& address);
     void store_text(const Variable& v);                // the view in %rax/%edx into v
     void push_x87();                                    // x87 top to a stack slot
-    void push_rax();                                    // %rax to a stack slot
-    void pop_rax();                                     // a stack slot back into %rax
     void pop_x87();                                     // a stack slot back onto the x87
     void eax_to_x87(Type type);                         // an integer result onto the x87
     void binary_number(const Expr& e);
