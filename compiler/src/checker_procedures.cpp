@@ -105,7 +105,7 @@ void ProcedureChecks::whole_argument(Expr& a, const Procedure& p, size_t i) {
     if (!fits) {
         if (!v) check_expr_(a);  // an unknown name is reported as such
         if (v || a.type != Type::None) {
-            std::string example = param.is_array ? p.name + " nums()" : p.name + " box";
+            std::string example = param.is_array ? p.name + " nums()" : p.name + " box, or an element of an array of them";
             diagnostics_.error(a.where, ordinal_of(p, i) + " must be " + what_parameter_takes(param) +
                                             ", passed by its name as in " + example,
                                a.length);
