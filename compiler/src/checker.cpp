@@ -31,7 +31,13 @@ public:
           diagnostics_(diagnostics),
           arrays_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); }),
           procedure_checks_(diagnostics, symbols_, [this](const std::string& k) { return find_variable(k); },
-                            [this](Expr& e) { return check_expr(e); }) {}
+                            [this](Expr& e) { return check_expr(e); },
+                            [this](Expr& e) {
+                                record_value_allowed_ = true;
+                                Type t = check_expr(e);
+                                record_value_allowed_ = false;
+                                return t;
+                            }) {}
 
     void run() {
         declare_procedures();
