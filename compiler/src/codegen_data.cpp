@@ -13,16 +13,23 @@ void Emitter::load_data_list() {
 
 void Emitter::read_statement(const Stmt& s) {
     for (const auto& target : s.args) {
+        hold_target(*target);
         load_data_list();
         if (target->type == Type::String) {
             emit("call data_read");
             store_text_into(*target);
             continue;
         }
-        // The item's value was converted when compiling.
+        // The item's value was converted when compiling; the flags earlier
+        // arithmetic left are cleared as for every conversion.
         needs_data_numbers_ = true;
+        emit("fnclex");
         emit("call data_read_number");
-        store_number_result(*target);
+        if (is_held_target(*target)) {
+            store_number_held(target->kind == ExprKind::Field ? target->field->type : target->variable->type);
+        } else {
+            store_number_result(*target);
+        }
     }
 }
 
@@ -33,8 +40,11 @@ void Emitter::restore_statement(const Stmt& s) {
 }
 
 // A number target takes the text's value (0 when it is not a number),
-// rounded to its type as every store is.
+// rounded to its type as every store is. The conversion fails on an x87
+// exception flag already set, so the flags earlier arithmetic left (a
+// result that is not a number) are cleared first.
 void Emitter::store_text_into(const Expr& target) {
+    if (is_held_target(target)) return store_text_held(target);
     if (target.type == Type::String) {
         if (target.field) return store_field_text(target);
         return store_text(*target.variable);
@@ -42,6 +52,7 @@ void Emitter::store_text_into(const Expr& target) {
     emit("movq %rax, %rdi");
     emit("movl %edx, %esi");
     emit("xorl %edx, %edx");
+    emit("fnclex");
     emit("call text_to_number");
     store_number_result(target);
 }
