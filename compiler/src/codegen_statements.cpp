@@ -114,8 +114,8 @@ void Emitter::assign(const Stmt& s) {
     }
 }
 
-// A number printed by the program's print helpers: a float from st(0), an
-// integer variable from %eax, anything else by its text.
+// A number printed by the program's print helpers: a float from st(0), a
+// 32-bit integer variable from %eax, anything else by its text.
 void Emitter::print_number(const Expr& e) {
     if (is_float(e.type)) {
         number(e);
@@ -123,7 +123,7 @@ void Emitter::print_number(const Expr& e) {
         emit("call qx_print_float");
         return;
     }
-    if (e.kind == ExprKind::Variable) {
+    if (e.kind == ExprKind::Variable && !is_integer64(e.type)) {
         integer(e);
         bool is_unsigned_value = is_unsigned(e.type);
         print_helpers_ |= is_unsigned_value ? kPrintUnsigned : kPrintSigned;
