@@ -114,22 +114,37 @@ void Emitter::assign(const Stmt& s) {
     }
 }
 
+// A number printed by the program's print helpers: a float from st(0), a
+// 32-bit integer variable from %eax, anything else by its text.
 void Emitter::print_number(const Expr& e) {
+    if (is_float(e.type)) {
+        number(e);
+        print_helpers_ |= kPrintFloat;
+        emit("call qx_print_float");
+        return;
+    }
+    if (e.kind == ExprKind::Variable && !is_integer64(e.type)) {
+        integer(e);
+        bool is_unsigned_value = is_unsigned(e.type);
+        print_helpers_ |= is_unsigned_value ? kPrintUnsigned : kPrintSigned;
+        emit(is_unsigned_value ? "call qx_print_unsigned" : "call qx_print_signed");
+        return;
+    }
     text_of_number(e);
-    emit("movq %rax, %rdi");
-    emit("movl %edx, %esi");
-    emit("call print_text");
+    print_view();
+}
+
+// The text view in %rax/%edx to the console.
+void Emitter::print_view() {
+    print_helpers_ |= kPrintView;
+    emit("call qx_print_view");
 }
 
 // PRINT: each item by itself; ',' prints a tab; a line end unless the
 // statement ends with ';' or ','.
 void Emitter::print(const Stmt& s) {
     if (s.format) {
-        auto put = [this] {
-            emit("movq %rax, %rdi");
-            emit("movl %edx, %esi");
-            emit("call print_text");
-        };
+        auto put = [this] { print_view(); };
         print_using(s, put);
         put();
         if (s.items.empty() || s.items.back().separator == TokenKind::Invalid) emit("call print_newline");
@@ -142,17 +157,14 @@ void Emitter::print(const Stmt& s) {
                 print_variant(*item.value);
             } else if (item.value->type == Type::String) {
                 text(*item.value);
-                emit("movq %rax, %rdi");
-                emit("movl %edx, %esi");
-                emit("call print_text");
+                print_view();
             } else {
                 print_number(*item.value);
             }
         }
         if (item.separator == TokenKind::Comma) {
-            emit("movq tab_text(%rip), %rdi");
-            emit("movl " + view_length("tab_text") + ", %esi");
-            emit("call print_text");
+            print_helpers_ |= kPrintTab;
+            emit("call qx_print_tab");
         }
         line_end = item.separator == TokenKind::Invalid;
     }
@@ -169,10 +181,17 @@ void Emitter::call_statement(const Stmt& s) {
 
 void Emitter::if_statement(const Stmt& s) {
     std::string end = new_label("endif");
-    for (const IfBranch& b : s.branches) {
-        std::string next = new_label("else");
-        if (b.condition) branch(*b.condition, false, next);
+    for (size_t i = 0; i < s.branches.size(); ++i) {
+        const IfBranch& b = s.branches[i];
+        if (!b.condition) {  // ELSE, the last branch
+            block(b.body);
+            break;
+        }
+        bool last = i + 1 == s.branches.size();
+        std::string next = last ? end : new_label("else");
+        branch(*b.condition, false, next);
         block(b.body);
+        if (last) break;
         emit("jmp " + end);
         label(next);
     }
