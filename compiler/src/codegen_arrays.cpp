@@ -85,7 +85,8 @@ void Emitter::shape_arrays(const Stmt& s) {
             }
             store_bound(*b.upper, kArrayUpper + at);
         }
-        emit("movl $" + std::to_string(storage_size(array.type)) + ", " + address(array, kArrayStride));
+        uint64_t element_size = array.record ? array.record->size : storage_size(array.type);
+        emit("movl $" + std::to_string(element_size) + ", " + address(array, kArrayStride));
         emit("movw $" + std::to_string(d.bounds.size() - 1) + ", " + address(array, kArrayLastDimension));
         if (array.array_lower_bounds) {
             emit(std::string("movw $") + (lower_bounds ? "1" : "0") + ", " + address(array, kArrayLowerBoundsUsed));
@@ -118,7 +119,7 @@ void Emitter::element_address_into(const Expr& e, int r) {
     const int dimensions = std::countr_zero(static_cast<unsigned>(array.array_shapes)) + 1;
     const int given = static_cast<int>(e.args.size());
     const bool lower = array.array_lower_bounds;
-    const uint32_t size = storage_size(array.type);
+    const uint64_t size = array.record ? array.record->size : storage_size(array.type);
     const char* offset = kScratch[r].d;
     bool started = false;  // offset holds the sum of the terms so far
     for (int k = 0; k < dimensions; ++k) {
@@ -260,6 +261,8 @@ void Emitter::load_element(const Expr& e) {
             emit("movl (%rax), %eax");
             eax_to_x87(Type::Dword);
             break;
+        case Type::LongInt:
+        case Type::ULongInt: load_integer64(e.variable->type, "(%rax)"); break;
         case Type::Single: emit("flds (%rax)"); break;
         case Type::Double: emit("fldl (%rax)"); break;
         case Type::Extended: emit("fldt (%rax)"); break;
@@ -310,6 +313,11 @@ bool Emitter::copy_element(const Stmt& s) {
             emit("movw (%rax), %cx");
             emit("movw %cx, " + address(*target.variable));
             break;
+        case Type::LongInt:
+        case Type::ULongInt:
+            emit("movq (%rax), %rcx");
+            emit("movq %rcx, " + address(*target.variable));
+            break;
         default:
             emit("movl (%rax), %ecx");
             emit("movl %ecx, " + address(*target.variable));
@@ -349,10 +357,13 @@ void Emitter::assign_element(const Stmt& s) {
     }
     if (is_integer(type) && is_integer_exact(value)) {
         // Exact, so the store takes its low bytes as rounding would.
-        if (in_registers && value.is_constant) {
+        Width width = is_integer64(type) ? Width::Full64 : Width::Low32;
+        if (in_registers && value.is_constant && (width == Width::Low32 || (facts(value).range.low >= INT32_MIN && facts(value).range.low <= INT32_MAX))) {
             element_address_into(target, 0);
             int64_t v = facts(value).range.low;
             switch (type) {
+                case Type::LongInt:
+                case Type::ULongInt: emit("movq $" + std::to_string(v) + ", (%rax)"); break;
                 case Type::Byte: emit("movb $" + std::to_string(static_cast<int8_t>(v)) + ", (%rax)"); break;
                 case Type::Short:
                 case Type::Word: emit("movw $" + std::to_string(static_cast<int16_t>(v)) + ", (%rax)"); break;
@@ -361,14 +372,14 @@ void Emitter::assign_element(const Stmt& s) {
             return;
         }
         if (in_registers) {
-            integer_into(value, 0, Width::Low32);
+            integer_into(value, 0, width);
             element_address_into(target, 1);
         } else if (value.is_constant || value.kind == ExprKind::Variable) {
             call_array_element(target);
             emit("movq %rax, %rcx");
-            integer_into(value, 0, Width::Low32);
+            integer_into(value, 0, width);
         } else {
-            integer_into(value, 0, Width::Low32);
+            integer_into(value, 0, width);
             int bytes = save_scratch(1);
             call_array_element(target);
             emit("movq %rax, %rcx");

@@ -134,6 +134,8 @@ void Emitter::load_variable(const Variable& v) {
             emit(std::string("movq %rax, ") + cell);
             emit(std::string("fildq ") + cell);
             break;
+        case Type::LongInt:
+        case Type::ULongInt: load_integer64(v.type, at); break;
         case Type::Single: emit("flds " + at); break;
         case Type::Double: emit("fldl " + at); break;
         case Type::Extended: emit("fldt " + at); break;
@@ -149,6 +151,8 @@ void Emitter::store_number_at(Type type, const std::string& at) {
         case Type::Single: emit("fstps " + at); return;
         case Type::Double: emit("fstpl " + at); return;
         case Type::Extended: emit("fstpt " + at); return;
+        case Type::LongInt:
+        case Type::ULongInt: return store_integer64_at(at);
         default: break;
     }
     emit(std::string("fistpq ") + cell);
@@ -165,6 +169,8 @@ void Emitter::store_number(const Variable& v) { store_number_at(v.type, address(
 
 void Emitter::store_integer_at(Type type, const std::string& at) {
     switch (type) {
+        case Type::LongInt:
+        case Type::ULongInt: emit("movq %rax, " + at); break;
         case Type::Byte: emit("movb %al, " + at); break;
         case Type::Short:
         case Type::Word: emit("movw %ax, " + at); break;
@@ -197,6 +203,7 @@ void Emitter::store_result_text(const Variable& result, const Expr& value) {
 }
 
 void Emitter::eax_to_x87(Type type) {
+    if (is_integer64(type)) return rax_to_x87(type);
     if (type == Type::Dword) {
         emit("movl %eax, %eax");
         emit(std::string("movq %rax, ") + cell);
@@ -315,13 +322,12 @@ void Emitter::binary_number(const Expr& e) {
         emit("fxch");
     };
     auto bitwise = [&](const char* instruction) {
-        emit(std::string("fistpq ") + cell);
-        emit(std::string("movq ") + cell + ", %rax");
-        emit(std::string("fistpq ") + cell);
-        emit(std::string("movq ") + cell + ", %rcx");
+        // Each operand rounded and wrapped to 64 bits as a LONGINT store.
+        wrap64();
+        emit("movq %rax, %rcx");
+        wrap64();
         emit(std::string(instruction) + " %rcx, %rax");
-        emit(std::string("movq %rax, ") + cell);
-        emit(std::string("fildq ") + cell);
+        rax_to_x87(e.type);
     };
     switch (e.op) {
         case TokenKind::Plus: emit("fadd %st(1), %st"); break;
@@ -488,7 +494,9 @@ void Emitter::text_of_number(const Expr& e) {
         release_stack(16);
         return;
     }
-    if (e.kind == ExprKind::Variable) {
+    if (e.kind == ExprKind::Variable && is_integer64(e.type)) {
+        if (!e.is_constant) return text_of_integer64(*e.variable);
+    } else if (e.kind == ExprKind::Variable) {
         integer(e);
         emit("movl %eax, %edi");
         emit(is_unsigned(e.type) ? "call unsigned_text" : "call signed_text");
@@ -617,8 +625,7 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
         const Expr& a = *args[i];
         std::string slot = std::to_string(16 * i) + "(%rsp)";
         if (param.by_reference) {
-            if (a.kind == ExprKind::Element) element_address(a);
-            else emit("leaq " + address(*a.variable) + ", %rax");
+            target_address(a);
             emit("movq %rax, " + slot);
         } else if (param.type == Type::String) {
             text(a);
@@ -628,7 +635,7 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
             emit("movq %rax, " + slot);
             emit("movl %edx, " + std::to_string(16 * i + 8) + "(%rsp)");
         } else if (is_integer(param.type) && is_integer_exact(a)) {
-            integer_into(a, 0, Width::Low32);
+            integer_into(a, 0, is_integer64(param.type) ? Width::Full64 : Width::Low32);
             store_integer_at(param.type, slot);
         } else {
             number(a);

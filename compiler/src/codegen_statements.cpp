@@ -39,7 +39,10 @@ void Emitter::statement(const Stmt& s) {
         case StmtKind::DoLoop: return do_statement(s);
         case StmtKind::For: return for_statement(s);
         case StmtKind::Exit: return exit_statement(s);
-        case StmtKind::Input: return input_statement(s);
+        case StmtKind::Input:
+        case StmtKind::LineInput: return console_line_input(s);
+        case StmtKind::Swap: return swap_statement(s);
+        case StmtKind::Erase: return erase_statement(s);
         case StmtKind::Read: return read_statement(s);
         case StmtKind::Restore: return restore_statement(s);
         case StmtKind::FileOpen: return open_statement(s);
@@ -72,6 +75,8 @@ static bool mentions(const Expr& e, const Variable& v) {
 }
 
 void Emitter::assign(const Stmt& s) {
+    if (s.target().type == Type::Record || (s.target().kind == ExprKind::Field && s.target().of_element))
+        return element_field_assign(s);
     if (s.target().kind == ExprKind::Element) return assign_element(s);
     if (s.target().type == Type::Record || s.target().field) return assign_record(s);
     if (copy_element(s)) return;
@@ -211,29 +216,10 @@ void Emitter::exit_statement(const Stmt& s) {
     emit("jmp " + loop_ends_[s.exit_target]);
 }
 
-// INPUT: one line into the runtime's line buffer; the target receives the
-// part before its first comma, split the way a DATA list is.
-void Emitter::input_statement(const Stmt& s) {
-    if (s.prompt()) {
-        text(*s.prompt());
-        emit("movq %rax, %rdi");
-        emit("movl %edx, %esi");
-        emit("call print_text");
-    }
-    emit("leaq scratch_string(%rip), %rdi");
-    emit("call line_input");
-    emit("movl $1, %edi");
-    emit("movq comma_text(%rip), %rsi");
-    emit("movl " + view_length("comma_text") + ", %edx");
-    emit("movq scratch_string(%rip), %rcx");
-    emit("movl scratch_string+" + std::to_string(layout::kStringLength) + "(%rip), %r8d");
-    emit("call text_field");
-    store_text_into(s.target());
-}
-
 void Emitter::for_statement(const Stmt& s) {
     loop_ends_[&s] = ".Lfor" + std::to_string(s.loop_id) + "_end";
     if (is_float(s.index->type)) return for_float(s);
+    if (is_integer64(s.index->type)) return s.has_step ? for_stepped64(s) : for_counted64(s);
     if (s.has_step) return for_stepped(s);
     for_counted(s);
 }

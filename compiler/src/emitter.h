@@ -155,7 +155,6 @@ private:
     // sign: the step's, -1 or 1, or 0 when known only when running.
     void leave_on_wrap(const Stmt& s, int sign, const std::string& end, const std::string& step_at);
     void exit_statement(const Stmt& s);
-    void input_statement(const Stmt& s);
 
     // ---- DATA, READ, RESTORE and what READ and INPUT store (codegen_data.cpp) ----
     void read_statement(const Stmt& s);
@@ -163,8 +162,26 @@ private:
     // The text view in %rax/%edx into a READ or INPUT target; a number
     // target gets the text converted.
     void store_text_into(const Expr& target);
+    void store_number_result(const Expr& target);  // st(0) into a READ or INPUT target
     void load_data_list();  // its address into %rdi
     std::string data_list_text();
+    std::string data_numbers_text();  // every DATA item converted, for numeric READs
+
+    // ---- Targets (codegen_targets.cpp): READ, INPUT, LINE INPUT, SWAP, ERASE ----
+    // A target whose address a call computes (an element, an element's
+    // field) is held: its address waits on the machine stack while the text
+    // for it is read, and store_text_into takes it from there.
+    static bool is_held_target(const Expr& target);
+    void hold_target(const Expr& target);
+    void store_text_held(const Expr& target);
+    void store_number_held(Type type);
+    void target_address(const Expr& target);    // a variable's, element's or field's address into %rax
+    void console_line_input(const Stmt& s);     // INPUT and LINE INPUT from standard input
+    void swap_statement(const Stmt& s);
+    void erase_statement(const Stmt& s);
+    void element_field_assign(const Stmt& s);   // array(i).field = value
+    std::string swap_helper_text() const;
+    bool needs_swap_bytes_ = false;
 
     // ---- Records (codegen_records.cpp) ----
     std::string field_address(const Expr& field);
@@ -246,6 +263,17 @@ private:
     void store_exact_integer(const Variable& target, const Expr& value);
     void store_integer_at(Type type, const std::string& address);  // %rax, wrapped to the type
 
+    // ---- LONGINT and ULONGINT (codegen_integers64.cpp) ----
+    void load_integer64(Type type, const std::string& address);  // onto the x87, exact
+    void rax_to_x87(Type type);                          // a 64-bit integer in %rax onto the x87
+    void store_integer64_at(const std::string& address); // pops the x87 top, rounded and wrapped
+    void wrap64();                                       // pops the x87 top into %rax, rounded and wrapped
+    void text_of_integer64(const Variable& v);          // the variable's decimal text into %rax/%edx
+    void for_counted64(const Stmt& s);
+    void for_stepped64(const Stmt& s);
+    std::string integer_text_helper();
+    std::string wrap64_helper();
+
     // ---- Arrays (codegen_arrays.cpp) ----
     void shape_arrays(const Stmt& s);       // the arrays of a DIM or REDIM
     void call_bound_query(const Builtin& b, const Expr& dimension);  // LBOUND, UBOUND: descriptor in %rdi, n in %esi
@@ -308,9 +336,11 @@ private:
     bool needs_concat_ = false;
     bool needs_power_ = false;
     std::string data_items_label_;  // the DATA text, once READ or RESTORE needs it
+    bool needs_data_numbers_ = false;  // a READ into a numeric target
     bool needs_variant_number_ = false;
     bool needs_variant_text_ = false;
     bool needs_integer_text_ = false;
+    bool needs_wrap64_ = false;
     bool needs_read_line_ = false;
 };
 
