@@ -105,6 +105,7 @@ enum class StmtKind : uint8_t {
     FileClose,      // CLOSE [#n { , #m }]: args are the numbers, none for every number
     FileWrite,      // WRITE #n [, items]: args[0] the number, then the items
     FileInput,      // INPUT #n, targets: args[0] the number, then the targets
+    Select,         // SELECT CASE: args[0] the value; branches: its CASEs in order
 };
 
 enum class OpenFor : uint8_t { Input, Output, Append };
@@ -139,9 +140,18 @@ struct Declaration {
     Variable* variable = nullptr;  // checked
 };
 
+// One value of a CASE: value, lower TO upper, or IS relation value.
+struct CaseItem {
+    TokenKind relation = TokenKind::Equal;  // IS: the relation; '=' for a plain value
+    ExprPtr value;                          // TO: the lower bound
+    ExprPtr upper;                          // TO: the upper bound; null otherwise
+};
+
+// A branch of IF, or a CASE of SELECT CASE.
 struct IfBranch {
-    ExprPtr condition;  // null for ELSE
+    ExprPtr condition;            // If: null for ELSE
     Block body;
+    std::vector<CaseItem> cases;  // Select: none for CASE ELSE
 };
 
 struct Stmt {
@@ -164,7 +174,7 @@ struct Stmt {
     std::vector<PrintItem> items;      // Print
     ExprPtr format;                    // Print, FilePrint: the format of USING, or null
     std::vector<Declaration> declarations;  // Dim, Const
-    std::vector<IfBranch> branches;    // If
+    std::vector<IfBranch> branches;    // If, Select
     Block body;                        // While, DoLoop, For
 
     // Checked.

@@ -698,6 +698,7 @@ private:
                 return check_loop_body(s);
             case StmtKind::For: return check_for(s);
             case StmtKind::Exit: return check_exit(s);
+            case StmtKind::Select: return check_select(s);
             case StmtKind::Input: return check_input(s);
             case StmtKind::Read:
                 for (auto& target : s.args) check_read_target(*target, "READ");
@@ -1111,6 +1112,45 @@ private:
             }
         }
         diagnostics_.error(s.where, std::string("EXIT ") + name + " outside a " + name + " loop", s.length);
+    }
+
+    // SELECT CASE: every CASE value of the selector's kind, number or string.
+    void check_select(Stmt& s) {
+        Expr* selector = s.args.empty() ? nullptr : s.args[0].get();  // null after a syntax error
+        Type t = selector ? check_expr(*selector) : Type::None;
+        bool any_text = false;
+        for (IfBranch& b : s.branches) {
+            for (CaseItem& item : b.cases) {
+                for (Expr* value : {item.value.get(), item.upper.get()}) {
+                    if (value && check_expr(*value) == Type::String) any_text = true;
+                }
+            }
+        }
+        // A VARIANT is read as text when the CASEs give texts.
+        if (selector && reads_variant(*selector) && any_text) settle_variant(*selector, t = Type::String);
+        for (IfBranch& b : s.branches) {
+            for (CaseItem& item : b.cases) {
+                for (Expr* value : {item.value.get(), item.upper.get()}) {
+                    if (value) check_case_value(*value, t);
+                }
+            }
+            check_block(b.body);
+        }
+    }
+
+    void check_case_value(Expr& value, Type selector) {
+        if (selector == Type::None || value.type == Type::None) return;
+        if (selector == Type::String) settle_variant(value, Type::String);
+        if ((selector == Type::String) == (value.type == Type::String)) return;
+        if (selector == Type::String) {
+            diagnostics_.error(value.where, "the value of SELECT CASE is a string, so a CASE value must be a string, "
+                                            "not a number; write it in quotes or use STR$",
+                               value.length);
+        } else {
+            diagnostics_.error(value.where, "the value of SELECT CASE is a number, so a CASE value must be a number, "
+                                            "not a string; use VAL to take the number a text holds",
+                               value.length);
+        }
     }
 
     void check_input(Stmt& s) {

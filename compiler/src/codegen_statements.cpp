@@ -39,6 +39,7 @@ void Emitter::statement(const Stmt& s) {
         case StmtKind::DoLoop: return do_statement(s);
         case StmtKind::For: return for_statement(s);
         case StmtKind::Exit: return exit_statement(s);
+        case StmtKind::Select: return select_statement(s);
         case StmtKind::Input: return input_statement(s);
         case StmtKind::Read: return read_statement(s);
         case StmtKind::Restore: return restore_statement(s);

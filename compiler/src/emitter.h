@@ -137,6 +137,19 @@ private:
     void exit_statement(const Stmt& s);
     void input_statement(const Stmt& s);
 
+    // ---- SELECT CASE (codegen_select.cpp) ----
+    // Where the value of SELECT CASE waits while the CASEs are tried.
+    struct Selector {
+        Type kind = Type::Extended;          // String, Integer (exact in 64 bits) or Extended
+        std::string at;                      // its slot; a kept string's record
+        const Variable* variable = nullptr;  // a STRING variable read again instead of kept
+    };
+    void select_statement(const Stmt& s);
+    Selector keep_selector(const Stmt& s);
+    // Jumps to fail unless the kept value and value hold the relation.
+    void compare_with_selector(TokenKind relation, const Expr& value, const Selector& selector,
+                               const std::string& fail);
+
     // ---- DATA, READ, RESTORE and what READ and INPUT store (codegen_data.cpp) ----
     void read_statement(const Stmt& s);
     void restore_statement(const Stmt& s);
