@@ -106,6 +106,7 @@ enum class StmtKind : uint8_t {
     FileWrite,      // WRITE #n [, items]: args[0] the number, then the items
     FileInput,      // INPUT #n, targets: args[0] the number, then the targets
     Select,         // SELECT CASE: args[0] the value; branches: its CASEs in order
+    Continue,       // CONTINUE FOR / WHILE / DO (exit_kind says which)
 };
 
 enum class OpenFor : uint8_t { Input, Output, Append };
@@ -161,6 +162,7 @@ struct Stmt {
     bool test_at_top = true;           // DoLoop: WHILE/UNTIL after DO
     bool until = false;                // DoLoop: UNTIL rather than WHILE
     bool has_step = false;             // For
+    bool continued = false;            // For/While/DoLoop, checked: a CONTINUE goes on with it
     Location where;
     uint32_t length = 1;
     Location name_where;
@@ -184,7 +186,7 @@ struct Stmt {
     Procedure* procedure = nullptr;    // Call of a SUB
     const Builtin* builtin = nullptr;  // Call of a built-in statement
     Variable* object = nullptr;        // Call of a method of a MEMORY variable
-    Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO: the loop it leaves
+    Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO, Continue: the loop it leaves or goes on with
 
     // Assign, Input, FileLineInput: the variable, element or field written.
     Expr& target() const { return *args[kind == StmtKind::Assign ? 0 : 1]; }
@@ -266,6 +268,8 @@ struct Program {
     Block main_body;
     std::vector<std::unique_ptr<Procedure>> procedures;
     std::vector<std::unique_ptr<RecordType>> records;
+    // DECLARE lines: the headers they give, checked against the definitions.
+    std::vector<std::unique_ptr<Procedure>> declarations;
 
     // Checked: every variable, in declaration order (globals and the
     // procedures' statics, parameters and results).

@@ -135,6 +135,8 @@ private:
     void for_float(const Stmt& s);
     void leave_on_wrap(const Stmt& s, const std::string& end, const std::string& step_at);
     void exit_statement(const Stmt& s);
+    void continue_statement(const Stmt& s);
+    std::string continue_label(const Stmt& loop) const;
     void input_statement(const Stmt& s);
 
     // ---- SELECT CASE (codegen_select.cpp) ----

@@ -410,6 +410,7 @@ private:
     // identifier_statement -> assignment | call_statement
     StmtPtr identifier_statement() {
         if (StmtPtr s = file_statement()) return s;
+        if (StmtPtr s = worded_statement()) return s;
         TokenKind next = peek(1).kind;
         if (next == TokenKind::Equal) return assignment();
         if (next == TokenKind::Dot && is_member_token(peek(2).kind) && peek(3).kind == TokenKind::Equal)
@@ -486,6 +487,53 @@ private:
             if (i > 0) tokens.release_before(i - 1);
         }
         return procedure_names_;
+    }
+
+    // CONTINUE and DECLARE begin statements without being reserved words:
+    // null for an assignment to a variable of such a name, and for a call
+    // of a SUB of such a name.
+    StmtPtr worded_statement() {
+        std::string word = fold_case(peek().text);
+        if (word != "continue" && word != "declare") return nullptr;
+        TokenKind next = peek(1).kind;
+        if (next == TokenKind::Equal || next == TokenKind::Dot || next == TokenKind::LeftParen ||
+            procedure_names().count(word))
+            return nullptr;
+        if (word == "continue") return continue_statement();
+        return declare_statement();
+    }
+
+    // continue -> CONTINUE ( FOR | WHILE | DO )
+    StmtPtr continue_statement() {
+        auto s = make_stmt(StmtKind::Continue, advance());
+        switch (peek().kind) {
+            case TokenKind::KwFor: s->exit_kind = ExitKind::For; break;
+            case TokenKind::KwWhile: s->exit_kind = ExitKind::While; break;
+            case TokenKind::KwDo: s->exit_kind = ExitKind::Do; break;
+            default: fail(peek(), "expected FOR, WHILE or DO after CONTINUE, found " + found(peek()));
+        }
+        const Token& what = advance();
+        s->length = what.where.offset + what.length - s->where.offset;
+        return s;
+    }
+
+    // declare -> DECLARE ( SUB name [ parameters ] | FUNCTION name [ parameters ] [ AS type ] )
+    // No code: the header is kept for the checker to hold against the definition.
+    StmtPtr declare_statement() {
+        auto s = make_stmt(StmtKind::Definition, advance());
+        if (!at(TokenKind::KwSub) && !at(TokenKind::KwFunction))
+            fail(peek(), "expected SUB or FUNCTION after DECLARE, found " + found(peek()));
+        auto proc = std::make_unique<Procedure>();
+        proc->is_function = advance().kind == TokenKind::KwFunction;
+        const char* kind = proc->is_function ? "FUNCTION" : "SUB";
+        const Token& name = expect(TokenKind::Identifier, std::string("a name after DECLARE ") + kind);
+        proc->name = name.text;
+        proc->where = name.where;
+        // A header with a mistake of its own is not held against the definition too.
+        size_t errors = diagnostics_.list().size();
+        procedure_header(*proc, name, "DECLARE FUNCTION ");
+        if (diagnostics_.list().size() == errors) program_->declarations.push_back(std::move(proc));
+        return s;
     }
 
     // The file statements begin with names that are no keywords: OPEN,
@@ -893,19 +941,7 @@ private:
             proc->name = name.text;
             proc->where = name.where;
             named = true;
-            if (accept(TokenKind::LeftParen)) {
-                if (!at(TokenKind::RightParen)) {
-                    do {
-                        parameter(*proc);
-                    } while (accept(TokenKind::Comma));
-                }
-                expect(TokenKind::RightParen, "')' after the parameters");
-            }
-            if (is_function) {
-                if (accept(TokenKind::KwAs)) proc->result_type = type_name_token();
-                else if (name.text.back() == '$') proc->result_type = Type::String;
-                else missing_type(proc->result_type, "expected AS and the result type after FUNCTION " + std::string(name.text));
-            }
+            procedure_header(*proc, name, "FUNCTION ");
             end_statement();
         } catch (const SyntaxError&) {
             skip_line();
@@ -933,6 +969,23 @@ private:
         // The definition itself leaves nothing in the block it stands in.
         auto s = make_stmt(StmtKind::Definition, keyword);
         return s;
+    }
+
+    // header -> [ '(' [param {',' param}] ')' ] [AS type]   (AS type: a FUNCTION's)
+    void procedure_header(Procedure& proc, const Token& name, const std::string& function_words) {
+        if (accept(TokenKind::LeftParen)) {
+            if (!at(TokenKind::RightParen)) {
+                do {
+                    parameter(proc);
+                } while (accept(TokenKind::Comma));
+            }
+            expect(TokenKind::RightParen, "')' after the parameters");
+        }
+        if (proc.is_function) {
+            if (accept(TokenKind::KwAs)) proc.result_type = type_name_token();
+            else if (name.text.back() == '$') proc.result_type = Type::String;
+            else missing_type(proc.result_type, "expected AS and the result type after " + function_words + std::string(name.text));
+        }
     }
 
     // param -> [BYVAL | BYREF] name [AS type]; an error in one parameter is
