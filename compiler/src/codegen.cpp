@@ -16,8 +16,6 @@ namespace qxc {
 namespace {
 
 using layout::kArrayDescriptorSize;
-using layout::kStringCapacity;
-using layout::kStringData;
 using layout::kStringInitialSize;
 using layout::kStringSize;
 using layout::kViewLength;
@@ -193,23 +191,14 @@ void Emitter::procedure(const Procedure& proc) {
         emit("movl " + std::to_string(p->frame_offset + kViewLength) + "(%rbp), %edx");
         emit("call string_assign");
     }
+    prepare_locals(proc);
 
     block(proc.body);
 
     label(return_label_);
     std::string prologue = owned_strings_return(proc);
-    for (const auto& [p, copy] : string_copies_) {
-        std::string data = std::to_string(copy + kStringData) + "(%rbp)";
-        std::string skip = new_label("released");
-        emit("leaq " + std::to_string(copy) + "(%rbp), %rdi");
-        emit("call string_release");
-        emit("movq " + data + ", %rdi");
-        emit("testq %rdi, %rdi");
-        emit("jz " + skip);
-        emit("movl " + std::to_string(copy + kStringCapacity) + "(%rbp), %esi");
-        emit("call heap_free");
-        label(skip);
-    }
+    for (const auto& [p, copy] : string_copies_) release_frame_string(copy);
+    release_locals(proc);
     if (proc.result) {
         std::string slot = variable_symbol(*proc.result);
         switch (proc.result_type) {
@@ -223,6 +212,8 @@ void Emitter::procedure(const Procedure& proc) {
             case Type::Byte: emit("movzbl " + slot + "(%rip), %eax"); break;
             case Type::Short: emit("movswl " + slot + "(%rip), %eax"); break;
             case Type::Word: emit("movzwl " + slot + "(%rip), %eax"); break;
+            case Type::LongInt:
+            case Type::ULongInt: emit("movq " + slot + "(%rip), %rax"); break;
             default: emit("movl " + slot + "(%rip), %eax"); break;
         }
         emit("movq " + std::to_string(saved_result) + "(%rbp), %rcx");
@@ -281,7 +272,7 @@ std::string Emitter::data_section() {
     out += "qx_cell:\n\t.zero 16\n";
     out += owned_strings_data();
     for (const auto& v : program_.variables) {
-        if (v->is_constant || v->storage == Storage::Parameter) continue;
+        if (v->is_constant || v->storage == Storage::Parameter || v->storage == Storage::Local) continue;
         std::string symbol = variable_symbol(*v);
         out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", " +
                std::to_string(static_size(*v)) + "\n" + symbol + ":\n\t.zero " + std::to_string(static_footprint(*v)) +
@@ -340,41 +331,10 @@ qx_concat:
 
 )";
     }
-    if (needs_integer_text_) {
-        // The text of an integer-typed value in st(0) (popped): signed or
-        // unsigned 32-bit by its value, else the float text (a result past
-        // 32 bits, or an infinity from a division by zero).
-        out += R"(	.type qx_integer_text, @function
-qx_integer_text:
-	subq $24, %rsp
-	fld %st(0)
-	fistpq (%rsp)
-	movq (%rsp), %rax
-	movslq %eax, %rcx
-	cmpq %rax, %rcx
-	je 1f
-	movq %rax, %rcx
-	shrq $32, %rcx
-	jz 2f
-	fstpt (%rsp)
-	call float_text
-	addq $24, %rsp
-	ret
-1:	fstp %st(0)
-	movl %eax, %edi
-	call signed_text
-	addq $24, %rsp
-	ret
-2:	fstp %st(0)
-	movl %eax, %edi
-	call unsigned_text
-	addq $24, %rsp
-	ret
-	.size qx_integer_text, .-qx_integer_text
-
-)";
-    }
+    if (needs_integer_text_) out += integer_text_helper();
+    if (needs_wrap64_) out += wrap64_helper();
     if (needs_read_line_) out += read_line_helper();
+    out += swap_helper_text();
     if (needs_power_) {
         // x ^ y with x in st(0) and y in st(1); leaves x ^ y alone in their
         // place. A negative x takes an integral y (its sign follows y's

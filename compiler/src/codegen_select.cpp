@@ -5,25 +5,6 @@
 #include "emitter.h"
 
 namespace qxc {
-namespace {
-
-bool calls_procedure_anywhere(const Stmt& s) {
-    std::function<bool(const Expr&)> calls = [&](const Expr& e) {
-        if (e.procedure) return true;
-        for (const auto& a : e.args) {
-            if (a && calls(*a)) return true;
-        }
-        return false;
-    };
-    for (const IfBranch& b : s.branches) {
-        for (const CaseItem& item : b.cases) {
-            if (calls(*item.value) || (item.upper && calls(*item.upper))) return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
 
 void Emitter::select_statement(const Stmt& s) {
     size_t kept = kept_live_;
@@ -68,8 +49,12 @@ Emitter::Selector Emitter::keep_selector(const Stmt& s) {
     if (value.type == Type::String) {
         selector.kind = Type::String;
         const Variable* v = value.kind == ExprKind::Variable ? value.variable : nullptr;
-        if (v && v->type == Type::String && !v->is_constant && v->storage != Storage::Result &&
-            !calls_procedure_anywhere(s)) {
+        bool calls = false;
+        for (const IfBranch& b : s.branches) {
+            for (const CaseItem& item : b.cases)
+                calls = calls || calls_procedure(*item.value) || (item.upper && calls_procedure(*item.upper));
+        }
+        if (v && v->type == Type::String && !v->is_constant && v->storage != Storage::Result && !calls) {
             selector.variable = v;
             return selector;
         }

@@ -13,6 +13,18 @@ DECLARE SUB Qux (a AS INTEGR, b AS DOUBLE)    ' error: 12:23 'INTEGR' is not a t
 DECLARE SUB
 ' error: 13:12 expected a name after DECLARE SUB
 DECLARE SUB Qux (a AS INTEGER, b AS STRING)
+DECLARE SUB Sort (a AS INTEGER)               ' error: 16:19 parameter 1 of Sort is an array of INTEGER in the definition, not INTEGER
+DECLARE SUB Move (p AS Place)                 ' error: 17:19 parameter 1 of Move is a Point record in the definition, not a Place record
+TYPE Point
+    x AS INTEGER
+END TYPE
+TYPE Place
+    y AS INTEGER
+END TYPE
+SUB Sort (a() AS INTEGER)
+END SUB
+SUB Move (p AS Point)
+END SUB
 FUNCTION Foo (a AS INTEGER) AS INTEGER
 END FUNCTION
 FUNCTION Bar (a AS INTEGER) AS INTEGER
