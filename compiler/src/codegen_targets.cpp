@@ -59,7 +59,13 @@ void Emitter::store_text_held(const Expr& target) {
     emit("movq %rax, %rdi");
     emit("movl %edx, %esi");
     emit("xorl %edx, %edx");
+    emit("fnclex");
     emit("call text_to_number");
+    store_number_held(type);
+}
+
+// The number on the x87 into the target whose address waits on the stack.
+void Emitter::store_number_held(Type type) {
     emit("movq (%rsp), %rcx");
     release_stack(16);
     store_number_at(type, "(%rcx)");
