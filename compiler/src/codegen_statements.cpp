@@ -39,6 +39,8 @@ void Emitter::statement(const Stmt& s) {
         case StmtKind::DoLoop: return do_statement(s);
         case StmtKind::For: return for_statement(s);
         case StmtKind::Exit: return exit_statement(s);
+        case StmtKind::Continue: return continue_statement(s);
+        case StmtKind::Select: return select_statement(s);
         case StmtKind::Input:
         case StmtKind::LineInput: return console_line_input(s);
         case StmtKind::Swap: return swap_statement(s);
@@ -220,6 +222,7 @@ void Emitter::do_statement(const Stmt& s) {
     if (s.condition() && s.test_at_top) branch(*s.condition(), s.until, end);
     block(s.body);
     if (s.condition() && !s.test_at_top) {
+        if (s.continued) label(continue_label(s));
         branch(*s.condition(), !s.until, top);
     } else {
         emit("jmp " + top);
@@ -234,6 +237,20 @@ void Emitter::exit_statement(const Stmt& s) {
     }
     emit("jmp " + loop_ends_[s.exit_target]);
 }
+
+// Where a CONTINUE of the loop goes: the test of WHILE and of a DO tested
+// at its bottom, the top of any other DO, the step of FOR (labelled only
+// when a CONTINUE goes there).
+std::string Emitter::continue_label(const Stmt& loop) const {
+    std::string id = std::to_string(loop.loop_id);
+    switch (loop.kind) {
+        case StmtKind::While: return ".Lwhile" + id + "_test";
+        case StmtKind::DoLoop: return ".Ldo" + id + (loop.condition() && !loop.test_at_top ? "_next" : "_top");
+        default: return ".Lfor" + id + "_next";
+    }
+}
+
+void Emitter::continue_statement(const Stmt& s) { emit("jmp " + continue_label(*s.exit_target)); }
 
 void Emitter::for_statement(const Stmt& s) {
     loop_ends_[&s] = ".Lfor" + std::to_string(s.loop_id) + "_end";
@@ -303,6 +320,7 @@ void Emitter::for_counted(const Stmt& s) {
     } else {
         loop_body(s);
     }
+    if (s.continued) label(continue_label(s));
     IntegerWidth w = width_of(index.type);
     emit(std::string("add") + w.suffix + " $1, " + address(index));
     emit("subq $1, " + counter_at);
@@ -366,6 +384,7 @@ void Emitter::for_stepped(const Stmt& s) {
     if (known) known_ranges_.push_back({&index, range});
     block(s.body);
     if (known) known_ranges_.pop_back();
+    if (s.continued) label(continue_label(s));
     IntegerWidth w = width_of(index.type);
     emit("movl " + step_at + ", %eax");
     emit(std::string("add") + w.suffix + " " + w.eax + ", " + address(index));
@@ -474,6 +493,7 @@ void Emitter::for_float(const Stmt& s) {
     emit("jmp " + test);
     label(body);
     block(s.body);
+    if (s.continued) label(continue_label(s));
     emit("fwait");
     emit("fninit");
     emit("fldt " + step_at);
