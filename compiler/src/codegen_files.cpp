@@ -120,7 +120,7 @@ void Emitter::line_input_statement(const Stmt& s) {
     needs_read_line_ = true;
     emit("movq " + file_record(s.file_number()) + ", %rdi");
     emit("call qx_read_line");
-    store_text(*s.target().variable);
+    store_text_into(s.target());
 }
 
 void Emitter::seek_statement(const Stmt& s) {

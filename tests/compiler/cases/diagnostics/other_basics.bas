@@ -12,7 +12,7 @@ n% = 1                   ' error: 11:2 '%' after a name is not part of Quelbrix;
 DECLARE SUB Foo ()       ' error: 12:1 DECLARE is not needed in Quelbrix: a SUB or FUNCTION can be called before its definition
 DIM a(3) AS INTEGER
 READ a(1)                ' error: 14:6 READ fills a variable, not an array element; READ into a variable and assign it: READ v: a(...) = v
-DIM t AS STRING * 5      ' error: 15:17 a STRING variable has no fixed length in Quelbrix; write DIM t AS STRING
+DIM t AS STRING, tt(3) AS STRING * 5   ' error: 15:34 an array's elements cannot be fixed-length strings; declare DIM tt(...) AS STRING
 FOR i = 1 TO 3
   CONTINUE FOR           ' error: 17:3 CONTINUE is not part of Quelbrix
 NEXT
