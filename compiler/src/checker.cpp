@@ -400,7 +400,11 @@ private:
         std::string key = fold_case(e.name);
         if (key == "sizeof") return check_sizeof(e);
         if (Variable* v = find_variable(key); v && !(v->storage == Storage::Result)) {
-            if (v->is_array) return arrays_.element(e, *v);
+            if (v->is_array) {
+                Type t = arrays_.element(e, *v);
+                if (t == Type::Record && !record_value_allowed_) return record_as_value(e, *v);
+                return t;
+            }
             for (auto& a : e.args) check_expr(*a);
             return fail(e, "'" + e.name + "' is not an array, so it takes no subscripts; to make it one, declare it as DIM " +
                                e.name + "(10) AS " + type_name(v->type));
@@ -507,8 +511,10 @@ private:
             if (param.by_reference) {
                 bool is_variable = (a.kind == ExprKind::Variable && !a.variable->is_constant &&
                                     a.variable->storage != Storage::Result) ||
-                                   a.kind == ExprKind::Element;
-                if (!is_variable || a.variable->type != param.type) {
+                                   a.kind == ExprKind::Element ||
+                                   (a.kind == ExprKind::Field && a.field->type != Type::String);
+                Type have = a.kind == ExprKind::Field ? a.field->type : is_variable ? a.variable->type : Type::None;
+                if (!is_variable || have != param.type) {
                     diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name +
                                                     " is passed BYREF and must be " + a_or_an(type_name(param.type)) +
                                                     " variable or array element",
@@ -524,8 +530,15 @@ private:
     }
 
     Type check_member(Expr& e) {
+        if (e.of_element) return check_element_field(e);
         std::string object = fold_case(e.name);
-        if (Variable* v = find_variable(object); v && v->type == Type::Record) return check_field(e, *v);
+        if (Variable* v = find_variable(object); v && v->type == Type::Record) {
+            if (v->is_array) {
+                return fail(e, "'" + v->name + "' is an array of " + v->record->name +
+                                   " records; name one of its elements, for example " + v->name + "(0)." + e.member);
+            }
+            return check_field(e, *v);
+        }
         if (!is_builtin_object(object)) {
             if (Variable* v = find_variable(object)) {
                 if (v->type == Type::Memory) return check_memory_member(e, *v);
@@ -783,7 +796,10 @@ private:
                 return check_loop_body(s);
             case StmtKind::For: return check_for(s);
             case StmtKind::Exit: return check_exit(s);
-            case StmtKind::Input: return check_input(s);
+            case StmtKind::Input:
+            case StmtKind::LineInput: return check_input(s);
+            case StmtKind::Swap: return check_swap(s);
+            case StmtKind::Erase: return check_erase(s);
             case StmtKind::Read:
                 for (auto& target : s.args) check_read_target(*target, "READ");
                 return;
@@ -1088,15 +1104,7 @@ private:
                     if (item.value) check_expr(*item.value);
                 }
                 return;
-            case StmtKind::FileLineInput: {
-                Variable* v = check_target(s.target(), "LINE INPUT");
-                if (v && v->type != Type::String) {
-                    diagnostics_.error(s.target().where, "LINE INPUT reads into a STRING variable; '" + v->name +
-                                                             "' is " + type_name(v->type),
-                                       s.target().length);
-                }
-                return;
-            }
+            case StmtKind::FileLineInput: return check_line_target(s.target());
             default: expect_number(s.position(), "the position of SEEK"); return;
         }
     }
@@ -1214,7 +1222,17 @@ private:
 
     void check_input(Stmt& s) {
         if (s.prompt()) check_expr(*s.prompt());
-        check_read_target(s.target(), "INPUT");
+        if (s.kind == StmtKind::LineInput) return check_line_target(s.target());
+        for (size_t i = 1; i < s.args.size(); ++i) check_read_target(*s.args[i], "INPUT");
+    }
+
+    // LINE INPUT's target: a string variable, element or field.
+    void check_line_target(Expr& target) {
+        check_read_target(target, "LINE INPUT");
+        if (!is_numeric(target.type) || target.type == Type::None) return;
+        diagnostics_.error(target.where, "LINE INPUT reads a whole line of text, and " + target_text(target) + " is " +
+                                             type_name(target.type) + "; read into a STRING, or use INPUT for a number",
+                           target.length);
     }
 
     // A READ or INPUT target: a string or numeric variable, or a field.
@@ -1224,17 +1242,16 @@ private:
                 check_expr(target);
                 return;
             }
-            diagnostics_.error(target.where, std::string(what) + " cannot fill the record '" + target.name +
+            Variable* v = find_variable(fold_case(target.name));
+            std::string record = target.kind == ExprKind::Call ? target.name + "(...)" : target.name;
+            diagnostics_.error(target.where, std::string(what) + " cannot fill the record '" + record +
                                                  "' as a whole; " + what + " into its fields, for example " + what +
-                                                 " " + target.name + "." + find_variable(fold_case(target.name))->record->fields[0].name,
+                                                 " " + record + "." + v->record->fields[0].name,
                                target.length);
             return;
         }
         if (is_element_target(target)) {
-            diagnostics_.error(target.where, std::string(what) + " fills a variable, not an array element; " + what +
-                                                 " into a variable and assign it: " + what + " v: " + target.name +
-                                                 "(...) = v",
-                               target.length);
+            check_expr(target);
             return;
         }
         Variable* v = check_target(target, what);
@@ -1334,14 +1351,17 @@ private:
     // Whether an assignment, READ or INPUT target names a record variable
     // (the whole record, or one of its fields).
     bool names_record(const Expr& target) {
-        if (target.kind != ExprKind::Name && target.kind != ExprKind::Member) return false;
+        if (target.kind != ExprKind::Name && target.kind != ExprKind::Member && target.kind != ExprKind::Call) return false;
         Variable* v = find_variable(fold_case(target.name));
-        return v && v->type == Type::Record;
+        if (!v || v->type != Type::Record) return false;
+        return v->is_array ? target.kind != ExprKind::Name : true;
     }
 
     Type record_as_value(Expr& e, const Variable& v) {
-        return fail(e, "'" + v.name + "' is a record; use one of its fields, for example " + v.name + "." +
-                           v.record->fields[0].name + ", or SIZEOF(" + v.name + ") for its size");
+        std::string record = v.is_array ? v.name + "(...)" : v.name;
+        return fail(e, "'" + record + "' is a record; use one of its fields, for example " + record + "." +
+                           v.record->fields[0].name + ", or SIZEOF(" + (v.is_array ? v.record->name : v.name) +
+                           ") for its size");
     }
 
     Type check_field(Expr& e, Variable& v) {
@@ -1373,24 +1393,144 @@ private:
             std::string field_type = want == Type::String ? "STRING * " + std::to_string(target.field->width) : type_name(want);
             diagnostics_.error(value.where,
                                "cannot assign a " + std::string(t == Type::String ? "string" : "number") + " to " +
-                                   target.name + "." + target.field->name + ", which is " + field_type +
+                                   target_text(target) + ", which is " + field_type +
                                    (t == Type::String ? "" : "; use STR$ to turn the number into text"),
                                value.length);
             return;
         }
         Variable* v = find_variable(fold_case(target.name));
-        target.kind = ExprKind::Variable;
-        target.variable = v;
-        target.type = Type::Record;
         record_value_allowed_ = true;
+        if (target.kind == ExprKind::Call) {
+            bool ok = check_expr(target) != Type::None;
+            if (!ok) {
+                record_value_allowed_ = false;
+                check_expr(value);
+                return;
+            }
+        } else {
+            target.kind = ExprKind::Variable;
+            target.variable = v;
+            target.type = Type::Record;
+        }
         Type t = check_expr(value);
         record_value_allowed_ = false;
         if (t == Type::None) return;
-        bool same = value.kind == ExprKind::Variable && value.variable->record == v->record;
+        bool same = (value.kind == ExprKind::Variable || value.kind == ExprKind::Element) && t == Type::Record &&
+                    value.variable->record == v->record;
         if (!same) {
             diagnostics_.error(value.where, "a " + v->record->name + " record can be given only another " + v->record->name +
-                                                " record, as in " + v->name + " = other",
+                                                " record, as in " + target_text(target) + " = other",
                                value.length);
+        }
+    }
+
+    // pts(i).x: the array's element is checked as args[0], then the field.
+    Type check_element_field(Expr& e) {
+        Expr& element = *e.args[0];
+        Variable* v = find_variable(fold_case(e.name));
+        if (!v || !v->is_array || v->storage == Storage::Result) {
+            check_expr(element);  // the name is unknown or takes no subscripts
+            return Type::None;
+        }
+        if (arrays_.element(element, *v) == Type::None) return Type::None;
+        if (v->type != Type::Record) {
+            return fail(e, "the elements of '" + v->name + "' are " + type_name(v->type) +
+                               ", not records, and have no fields; write " + v->name + "(...) alone");
+        }
+        Type t = check_field(e, *v);
+        e.of_element = true;
+        return t;
+    }
+
+    // A target as the user wrote it, for messages: p.x, pts(...).x, a(...).
+    static std::string target_text(const Expr& e) {
+        std::string out = e.name;
+        if (e.kind == ExprKind::Element || e.kind == ExprKind::Call || e.of_element) out += "(...)";
+        if ((e.kind == ExprKind::Field || e.kind == ExprKind::Member) && !e.member.empty()) out += "." + e.member;
+        return out;
+    }
+
+    // SWAP a, b: two variables, elements or fields of one type.
+    void check_swap(Stmt& s) {
+        Type types[2];
+        for (int i = 0; i < 2; ++i) {
+            Expr& t = *s.args[i];
+            record_value_allowed_ = true;
+            if (t.kind == ExprKind::Name) {
+                Variable* v = check_target(t, "SWAP");
+                if (v && v->storage == Storage::Result) {
+                    diagnostics_.error(t.where, "SWAP cannot exchange the result of FUNCTION " + v->name +
+                                                    "; assign it from a variable instead",
+                                       t.length);
+                    t.type = Type::None;
+                }
+            } else if (t.kind == ExprKind::Call || t.kind == ExprKind::Member) {
+                check_expr(t);
+                if (t.type != Type::None && t.kind != ExprKind::Element && t.kind != ExprKind::Field) {
+                    diagnostics_.error(t.where, "this is not a variable; SWAP exchanges two variables, elements or fields",
+                                       t.length);
+                    t.type = Type::None;
+                }
+            } else {
+                check_expr(t);
+                if (t.type != Type::None) {
+                    diagnostics_.error(t.where, "this is not a variable; SWAP exchanges two variables, elements or fields",
+                                       t.length);
+                    t.type = Type::None;
+                }
+            }
+            record_value_allowed_ = false;
+            types[i] = t.type;
+            if (t.type == Type::Memory || t.type == Type::Variant) {
+                diagnostics_.error(t.where, "SWAP exchanges numbers, strings and records, not a " +
+                                                std::string(type_name(t.type)) + "; exchange it through assignments",
+                                   t.length);
+                types[i] = Type::None;
+            }
+        }
+        if (types[0] == Type::None || types[1] == Type::None) return;
+        Expr& a = *s.args[0];
+        Expr& b = *s.args[1];
+        if (swap_type_text(a) == swap_type_text(b)) return;
+        diagnostics_.error(b.where, "SWAP exchanges two of the same type: " + target_text(a) + " is " +
+                                        swap_type_text(a) + " but " + target_text(b) + " is " + swap_type_text(b) +
+                                        "; assign through a conversion instead",
+                           b.length);
+    }
+
+    // The type SWAP compares: a number type, STRING, STRING * n, or a TYPE.
+    static std::string swap_type_text(const Expr& e) {
+        if (e.kind == ExprKind::Field) {
+            if (e.field->type == Type::String) return "STRING * " + std::to_string(e.field->width);
+            return type_name(e.field->type);
+        }
+        if (e.type == Type::Record) return e.variable->record->name;
+        return type_name(e.type == Type::Integer ? Type::Integer : e.type);
+    }
+
+    // ERASE a, b: each a whole array.
+    void check_erase(Stmt& s) {
+        for (auto& a : s.args) {
+            Expr& e = *a;
+            Variable* v = find_variable(fold_case(e.name));
+            if (v && v->is_array && e.kind == ExprKind::Name) {
+                e.kind = ExprKind::Variable;
+                e.variable = v;
+                e.type = v->type;
+                continue;
+            }
+            if (v && v->is_array) {
+                diagnostics_.error(e.where, "ERASE takes the whole array: write ERASE " + v->name + ", without subscripts",
+                                   e.length);
+                continue;
+            }
+            if (!v && !find_procedure(fold_case(e.name)) && !find_builtin(fold_case(e.name), BuiltinForm::Function)) {
+                unknown_name(e.name, e.where, static_cast<uint32_t>(e.name.size()), false, true);
+                continue;
+            }
+            diagnostics_.error(e.where, "ERASE gives back an array's storage; '" + e.name +
+                                            "' is not an array (set a variable to 0 or \"\" instead)",
+                               e.length);
         }
     }
 

@@ -334,6 +334,7 @@ qx_concat:
     if (needs_integer_text_) out += integer_text_helper();
     if (needs_wrap64_) out += wrap64_helper();
     if (needs_read_line_) out += read_line_helper();
+    out += swap_helper_text();
     if (needs_power_) {
         // x ^ y with x in st(0) and y in st(1); leaves x ^ y alone in their
         // place. A negative x takes an integral y (its sign follows y's

@@ -118,6 +118,7 @@ void Emitter::file_print_statement(const Stmt& s) {
 
 void Emitter::line_input_statement(const Stmt& s) {
     needs_read_line_ = true;
+    hold_target(s.target());
     emit("movq " + file_record(s.file_number()) + ", %rdi");
     emit("call qx_read_line");
     store_text_into(s.target());
@@ -171,6 +172,7 @@ void Emitter::write_statement(const Stmt& s) {
 void Emitter::file_input_statement(const Stmt& s) {
     std::string record = file_record(s.file_number());
     for (size_t i = 1; i < s.args.size(); ++i) {
+        hold_target(*s.args[i]);
         emit("movq " + record + ", %rdi");
         emit("call stream_input_field");
         store_text_into(*s.args[i]);

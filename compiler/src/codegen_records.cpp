@@ -4,7 +4,12 @@
 
 namespace qxc {
 
+// An element's field: the element's address is computed into %rax.
 std::string Emitter::field_address(const Expr& field) {
+    if (field.of_element) {
+        element_address(*field.args[0]);
+        return std::to_string(field.field->offset) + "(%rax)";
+    }
     return address(*field.variable, static_cast<int32_t>(field.field->offset));
 }
 

@@ -342,6 +342,9 @@ private:
         if (next == TokenKind::LeftParen) {
             size_t close = matching_paren(pos_ + 1);
             if (close != kNoMatch && tokens_[close + 1].kind == TokenKind::Equal) return assignment();
+            if (close != kNoMatch && tokens_[close + 1].kind == TokenKind::Dot &&
+                is_member_token(tokens_[close + 2].kind) && tokens_[close + 3].kind == TokenKind::Equal)
+                return assignment();
         }
         if (is_arithmetic(next) && peek(2).kind == TokenKind::Equal) {
             const Token& op = peek(1);
@@ -419,7 +422,10 @@ private:
         TokenKind next = peek(1).kind;
         if (next == TokenKind::Equal) return nullptr;
         if (word == "open") return open_statement();
-        if (word == "line" && next == TokenKind::KwInput) return line_input_statement();
+        if (word == "line" && next == TokenKind::KwInput) {
+            return peek(2).kind == TokenKind::Hash ? line_input_statement() : console_line_input_statement();
+        }
+        if (StmtPtr s = target_statement(word, next)) return s;
         if (word == "seek" && next == TokenKind::Hash) return seek_statement();
         if (word == "close" && (next == TokenKind::Hash || is_statement_end(next))) return close_statement();
         if (word == "write" && next == TokenKind::Hash) return file_fields_statement(StmtKind::FileWrite);
@@ -669,10 +675,6 @@ private:
                 if (at(TokenKind::Identifier) && type_from_name(fold_case(peek().text)) == Type::None) {
                     // A TYPE of the program; the checker looks it up.
                     d.record_name = advance().text;
-                    if (d.is_array) {
-                        fail(name, "an array's elements are numbers or strings; '" + std::string(name.text) +
-                                       "' cannot hold records of TYPE " + d.record_name);
-                    }
                     if (name.text.back() == '$') {
                         fail(name, "a name ending in '$' is a STRING; it cannot be declared AS " + d.record_name);
                     }
@@ -762,7 +764,12 @@ private:
             if (d.bounds.empty()) fail(name, "REDIM " + std::string(name.text) + "() gives no bounds; write at least one");
             if (accept(TokenKind::KwAs)) {
                 d.type_where = peek().where;
-                d.type = type_name_token();
+                if (at(TokenKind::Identifier) && type_from_name(fold_case(peek().text)) == Type::None &&
+                    record_type_names().count(fold_case(peek().text))) {
+                    d.record_name = advance().text;
+                } else {
+                    d.type = type_name_token();
+                }
             }
             s->declarations.push_back(std::move(d));
         } while (accept(TokenKind::Comma));
@@ -1239,20 +1246,65 @@ private:
         return s;
     }
 
-    // input -> INPUT [ string (';' | ',') ] target
+    // input -> INPUT [ string (';' | ',') ] target { ',' target }
     StmtPtr input_statement() {
         if (peek(1).kind == TokenKind::Hash) return file_fields_statement(StmtKind::FileInput);
         auto s = make_stmt(StmtKind::Input, advance());
+        input_prompt(*s, "INPUT");
+        do {
+            s->args.push_back(input_target("INPUT"));
+        } while (accept(TokenKind::Comma));
+        return s;
+    }
+
+    // line_input -> LINE INPUT [ string (';' | ',') ] target
+    StmtPtr console_line_input_statement() {
+        auto s = make_stmt(StmtKind::LineInput, advance());
+        advance();
+        input_prompt(*s, "LINE INPUT");
+        s->args.push_back(input_target("LINE INPUT"));
+        return s;
+    }
+
+    // The prompt of INPUT or LINE INPUT, or null, as args[0].
+    void input_prompt(Stmt& s, const std::string& what) {
         ExprPtr prompt;
         if (at(TokenKind::StringLiteral)) {
             prompt = primary();
             if (!accept(TokenKind::Semicolon) && !accept(TokenKind::Comma))
-                fail(peek(), "expected ';' after the INPUT prompt, found " + found(peek()));
+                fail(peek(), "expected ';' after the " + what + " prompt, found " + found(peek()));
         }
-        s->args.push_back(std::move(prompt));
-        if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to INPUT into, found " + found(peek()));
-        s->args.push_back(postfix(primary_name()));
-        return s;
+        s.args.push_back(std::move(prompt));
+    }
+
+    ExprPtr input_target(const std::string& what) {
+        if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to " + what + " into, found " + found(peek()));
+        return postfix(primary_name());
+    }
+
+    // swap -> SWAP target ',' target ; erase -> ERASE name { ',' name }.
+    // Null for any other statement.
+    StmtPtr target_statement(const std::string& word, TokenKind next) {
+        if ((word != "swap" && word != "erase") || next == TokenKind::LeftParen || next == TokenKind::Dot ||
+            procedure_names().count(word))
+            return nullptr;
+        if (word == "swap") {
+            auto s = make_stmt(StmtKind::Swap, advance());
+            if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to SWAP, found " + found(peek()));
+            s->args.push_back(postfix(primary_name()));
+            expect(TokenKind::Comma, "',' between the two things SWAP exchanges (SWAP a, b)");
+            if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to SWAP with, found " + found(peek()));
+            s->args.push_back(postfix(primary_name()));
+            return s;
+        }
+        {
+            auto s = make_stmt(StmtKind::Erase, advance());
+            do {
+                if (!at(TokenKind::Identifier)) fail(peek(), "expected the name of an array to ERASE, found " + found(peek()));
+                s->args.push_back(primary_name());
+            } while (accept(TokenKind::Comma));
+            return s;
+        }
     }
 
     // type -> TYPE name EOL { field EOL } END TYPE
@@ -1532,6 +1584,20 @@ private:
 
     // postfix -> primary [ '.' name [ '(' [ expression { ',' expression } ] ')' ] ]
     ExprPtr postfix(ExprPtr e) {
+        if (at(TokenKind::Dot) && e->kind == ExprKind::Call && is_member_token(peek(1).kind)) {
+            // array(subscripts).field
+            advance();
+            const Token& member = advance();
+            auto field = std::make_unique<Expr>();
+            field->kind = ExprKind::Member;
+            field->of_element = true;
+            field->where = e->where;
+            field->name = e->name;
+            field->member = member.text;
+            field->length = member.where.offset + member.length - e->where.offset;
+            field->args.push_back(std::move(e));
+            return field;
+        }
         if (at(TokenKind::Dot) && e->kind == ExprKind::Name) {
             advance();
             const Token& member = member_name("a property name after '.'");

@@ -27,15 +27,12 @@ constexpr ForeignWord kForeignWords[] = {
                 "the line"},
     {"continue", "CONTINUE is not part of Quelbrix; put the rest of the loop's body inside IF ... END IF, or leave "
                  "the loop with EXIT"},
-    {"swap", "SWAP is not part of Quelbrix; exchange the values through a third variable: t = a: a = b: b = t"},
     {"def", "DEF FN is not part of Quelbrix; write a FUNCTION ... END FUNCTION"},
     {"on", "ON ... GOTO and ON ERROR are not part of Quelbrix; choose with IF ... ELSEIF ... END IF"},
     {"resume", "RESUME is not part of Quelbrix, which has no error trapping"},
     {"stop", "STOP is not part of Quelbrix; END ends the program"},
     {"system", "SYSTEM is not part of Quelbrix; END ends the program"},
     {"write", "WRITE writes only to a file (WRITE #n, items); print with PRINT"},
-    {"erase", "ERASE is not part of Quelbrix; empty an array with INITARRAY array, 0, or give it new bounds with "
-              "REDIM"},
 };
 
 }  // namespace

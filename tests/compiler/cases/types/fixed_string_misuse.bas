@@ -14,3 +14,4 @@ SUB Own
     LOCAL t AS STRING * 4       ' error: 14:23 a LOCAL STRING has no fixed length; write LOCAL t AS STRING, or declare the fixed-length string with DIM
 END SUB
 PRINT code + 1                  ' error: 16:12 '+' cannot combine a string with a number
+SWAP code, s                    ' error: 17:12 SWAP exchanges two of the same type: code is STRING * 8 but s is STRING

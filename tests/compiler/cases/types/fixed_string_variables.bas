@@ -21,6 +21,8 @@ PRINT code                                                 ' expect: a DATA i
 DATA a DATA item
 INPUT code                                                 ' input: typed in by hand
 PRINT "["; code; "]"                                       ' expect: [typed in]
+LINE INPUT code                                            ' input: one, two, three
+PRINT "["; code; "]"                                       ' expect: [one, two]
 OPEN "fixed_string_variables.txt" FOR OUTPUT AS #1
 PRINT #1, "a line longer than eight"
 CLOSE #1
@@ -41,3 +43,12 @@ SUB Grow
 END SUB
 Show code: Grow: Grow: Grow
 PRINT                                                      ' expect: <a line l><ab><abab><abab>
+
+' SWAP exchanges two of one length, a record's field of that length too.
+TYPE Label
+    text AS STRING * 4
+END TYPE
+DIM first AS STRING * 4, second AS STRING * 4, box AS Label
+first = "1234": second = "ab": box.text = "rec"
+SWAP first, second
+PRINT first; " "; second;: SWAP first, box.text: PRINT " "; first; " "; box.text   ' expect: ab 1234 rec ab
