@@ -138,7 +138,7 @@ void Emitter::main_body() {
     for (const auto& v : program_.variables) {
         if (v->storage != Storage::Global && v->storage != Storage::Static) continue;
         if ((v->type == Type::Memory || v->type == Type::Variant) && !v->is_array) prepare_object(*v);
-        if (v->type != Type::String || v->is_constant || v->is_array) continue;
+        if (v->type != Type::String || v->is_constant || v->is_array || v->fixed_string) continue;
         emit("leaq " + variable_symbol(*v) + "(%rip), %rdi");
         emit("movl $" + std::to_string(kStringInitialSize) + ", %esi");
         emit("call string_alloc");
