@@ -54,6 +54,8 @@ bool statement_may_change(const Stmt& s, const Variable& v) {
         case StmtKind::Read:
         case StmtKind::FileLineInput:
         case StmtKind::FileInput:
+        case StmtKind::LineInput:
+        case StmtKind::Swap:
             // Whatever they name directly they may write.
             for (const auto& a : s.args) {
                 if (a && may_be(*a, v)) return true;
@@ -82,7 +84,8 @@ bool statement_may_change(const Stmt& s, const Variable& v) {
         case StmtKind::FilePrint:
         case StmtKind::FileSeek:
         case StmtKind::FileClose:
-        case StmtKind::FileWrite: return false;
+        case StmtKind::FileWrite:
+        case StmtKind::Erase: return false;
     }
     return true;  // a statement this walk does not know
 }
