@@ -51,6 +51,8 @@ bool statement_may_change(const Stmt& s, const Variable& v) {
             if (s.procedure) return true;
             [[fallthrough]];
         case StmtKind::Input:
+        case StmtKind::LineInput:
+        case StmtKind::Swap:
         case StmtKind::Read:
         case StmtKind::FileLineInput:
         case StmtKind::FileInput:
@@ -74,7 +76,8 @@ bool statement_may_change(const Stmt& s, const Variable& v) {
         case StmtKind::FilePrint:
         case StmtKind::FileSeek:
         case StmtKind::FileClose:
-        case StmtKind::FileWrite: return false;
+        case StmtKind::FileWrite:
+        case StmtKind::Erase: return false;
     }
     return true;  // a statement this walk does not know
 }
