@@ -51,6 +51,8 @@ bool statement_may_change(const Stmt& s, const Variable& v) {
             if (s.procedure) return true;
             [[fallthrough]];
         case StmtKind::Input:
+        case StmtKind::LineInput:
+        case StmtKind::Swap:
         case StmtKind::Read:
         case StmtKind::FileLineInput:
         case StmtKind::FileInput:

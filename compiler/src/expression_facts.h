@@ -50,7 +50,7 @@ const ExprFacts& facts_of(const Expr& e, const KnownRanges& ranges);
 
 // Whether an element of the array is addressed by code of its own instead
 // of the runtime's array_element: its dimension count is known and its
-// descriptor is a variable of the program.
+// descriptor is the array's own (not a parameter's).
 bool is_inline_array(const Variable& array);
 
 }  // namespace qxc
