@@ -120,10 +120,11 @@ void ProcedureChecks::whole_argument(Expr& a, const Procedure& p, size_t i) {
     if (v->type == Type::None || param.type == Type::None) return;  // reported already
     bool same = v->type == param.type && (param.type != Type::Record || v->record == parameter_record(param));
     if (!same) {
-        std::string holds = v->type == Type::Record ? "a record of TYPE " + v->record->name
-                                                    : std::string(type_name(v->type)) + (v->is_array ? " elements" : "");
+        std::string element = v->type == Type::Record ? "records of TYPE " + v->record->name
+                                                      : std::string(type_name(v->type)) + " elements";
+        std::string holds = v->is_array ? "has " + element : "is a record of TYPE " + v->record->name;
         diagnostics_.error(a.where, ordinal_of(p, i) + " must be " + what_parameter_takes(param) + "; '" + v->name +
-                                        "' " + (v->is_array && v->type != Type::Record ? "has " : "is ") + holds,
+                                        "' " + holds,
                            a.length);
     }
 }

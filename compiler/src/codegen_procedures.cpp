@@ -37,7 +37,7 @@ void Emitter::release_locals(const Procedure& proc) {
             emit("leaq " + std::to_string(v->frame_offset) + "(%rbp), %rdi");
             emit(std::string("movl $") + (v->type == Type::String ? "1" : "0") + ", %esi");
             emit("call array_erase");
-        } else if (v->type == Type::String) {
+        } else if (v->type == Type::String && !v->fixed_string) {
             release_frame_string(v->frame_offset);
         }
     }

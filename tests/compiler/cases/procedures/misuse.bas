@@ -41,3 +41,6 @@ Sort d                               ' error: 40:6 argument 1 of Sort must be an
 DIM others(2) AS Other
 Show others(1)                       ' error: 42:6 argument 1 of Show must be a record of TYPE Point; the elements of 'others' are records of TYPE Other
 Show d(1)                            ' error: 43:6 argument 1 of Show must be a record of TYPE Point, passed by its name as in Show box, or an element of an array of them
+SUB Line(ps() AS Point)
+END SUB
+Line others()                        ' error: 46:6 argument 1 of Line must be a Point array; 'others' has records of TYPE Other
