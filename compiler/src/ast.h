@@ -113,6 +113,8 @@ enum class StmtKind : uint8_t {
     LineInput,      // LINE INPUT ["prompt";] target: args as Input
     Swap,           // SWAP a, b
     Erase,          // ERASE array { , array }: args are the arrays
+    Select,         // SELECT CASE: args[0] the value; branches: its CASEs in order
+    Continue,       // CONTINUE FOR / WHILE / DO (exit_kind says which)
 };
 
 enum class OpenFor : uint8_t { Input, Output, Append };
@@ -148,9 +150,18 @@ struct Declaration {
     Variable* variable = nullptr;  // checked
 };
 
+// One value of a CASE: value, lower TO upper, or IS relation value.
+struct CaseItem {
+    TokenKind relation = TokenKind::Equal;  // IS: the relation; '=' for a plain value
+    ExprPtr value;                          // TO: the lower bound
+    ExprPtr upper;                          // TO: the upper bound; null otherwise
+};
+
+// A branch of IF, or a CASE of SELECT CASE.
 struct IfBranch {
-    ExprPtr condition;  // null for ELSE
+    ExprPtr condition;            // If: null for ELSE
     Block body;
+    std::vector<CaseItem> cases;  // Select: none for CASE ELSE
 };
 
 struct Stmt {
@@ -161,6 +172,7 @@ struct Stmt {
     bool until = false;                // DoLoop: UNTIL rather than WHILE
     bool has_step = false;             // For
     bool is_local = false;             // Dim: LOCAL, whose names live in each call's frame
+    bool continued = false;            // For/While/DoLoop, checked: a CONTINUE goes on with it
     Location where;
     uint32_t length = 1;
     Location name_where;
@@ -174,7 +186,7 @@ struct Stmt {
     std::vector<PrintItem> items;      // Print
     ExprPtr format;                    // Print, FilePrint: the format of USING, or null
     std::vector<Declaration> declarations;  // Dim, Const
-    std::vector<IfBranch> branches;    // If
+    std::vector<IfBranch> branches;    // If, Select
     Block body;                        // While, DoLoop, For
 
     // Checked.
@@ -184,7 +196,7 @@ struct Stmt {
     Procedure* procedure = nullptr;    // Call of a SUB
     const Builtin* builtin = nullptr;  // Call of a built-in statement
     Variable* object = nullptr;        // Call of a method of a MEMORY variable
-    Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO: the loop it leaves
+    Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO, Continue: the loop it leaves or goes on with
 
     // Assign, Input, LineInput, FileLineInput: the (first) variable, element or field written.
     Expr& target() const { return *args[kind == StmtKind::Assign ? 0 : 1]; }
@@ -276,6 +288,8 @@ struct Program {
     Block main_body;
     std::vector<std::unique_ptr<Procedure>> procedures;
     std::vector<std::unique_ptr<RecordType>> records;
+    // DECLARE lines: the headers they give, checked against the definitions.
+    std::vector<std::unique_ptr<Procedure>> declarations;
 
     // Checked: every variable, in declaration order (globals and the
     // procedures' statics, parameters and results).

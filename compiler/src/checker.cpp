@@ -31,13 +31,20 @@ public:
           diagnostics_(diagnostics),
           arrays_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); }),
           procedure_checks_(diagnostics, symbols_, [this](const std::string& k) { return find_variable(k); },
-                            [this](Expr& e) { return check_expr(e); }) {}
+                            [this](Expr& e) { return check_expr(e); },
+                            [this](Expr& e) {
+                                record_value_allowed_ = true;
+                                Type t = check_expr(e);
+                                record_value_allowed_ = false;
+                                return t;
+                            }) {}
 
     void run() {
         declare_procedures();
         declare_records();
         collect_declarations(program_.main_body, symbols_.globals(), nullptr);
         for (auto& proc : program_.procedures) declare_procedure_scope(*proc);
+        for (auto& declared : program_.declarations) check_declaration(*declared);
         check_static_data();
         register_redims();
         check_block(program_.main_body);
@@ -796,6 +803,8 @@ private:
                 return check_loop_body(s);
             case StmtKind::For: return check_for(s);
             case StmtKind::Exit: return check_exit(s);
+            case StmtKind::Continue: return check_continue(s);
+            case StmtKind::Select: return check_select(s);
             case StmtKind::Input:
             case StmtKind::LineInput: return check_input(s);
             case StmtKind::Swap: return check_swap(s);
@@ -1218,6 +1227,116 @@ private:
             }
         }
         diagnostics_.error(s.where, std::string("EXIT ") + name + " outside a " + name + " loop", s.length);
+    }
+
+    // CONTINUE goes on with the innermost loop of its kind.
+    void check_continue(Stmt& s) {
+        StmtKind wanted = s.exit_kind == ExitKind::For ? StmtKind::For
+                          : s.exit_kind == ExitKind::While ? StmtKind::While
+                                                            : StmtKind::DoLoop;
+        for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) {
+            if ((*it)->kind == wanted) {
+                s.exit_target = *it;
+                (*it)->continued = true;
+                return;
+            }
+        }
+        const char* name = wanted == StmtKind::For ? "FOR" : wanted == StmtKind::While ? "WHILE" : "DO";
+        const char* closer = wanted == StmtKind::For ? "FOR ... NEXT" : wanted == StmtKind::While ? "WHILE ... WEND" : "DO ... LOOP";
+        diagnostics_.error(s.where, std::string("CONTINUE ") + name + " outside a " + name +
+                                        " loop; it goes on with the next pass of a " + closer + " around it",
+                           s.length);
+    }
+
+    // SELECT CASE: every CASE value of the selector's kind, number or string.
+    void check_select(Stmt& s) {
+        Expr* selector = s.args.empty() ? nullptr : s.args[0].get();  // null after a syntax error
+        Type t = selector ? check_expr(*selector) : Type::None;
+        bool any_text = false;
+        for (IfBranch& b : s.branches) {
+            for (CaseItem& item : b.cases) {
+                for (Expr* value : {item.value.get(), item.upper.get()}) {
+                    if (value && check_expr(*value) == Type::String) any_text = true;
+                }
+            }
+        }
+        // A VARIANT is read as text when the CASEs give texts.
+        if (selector && reads_variant(*selector) && any_text) settle_variant(*selector, t = Type::String);
+        for (IfBranch& b : s.branches) {
+            for (CaseItem& item : b.cases) {
+                for (Expr* value : {item.value.get(), item.upper.get()}) {
+                    if (value) check_case_value(*value, t);
+                }
+            }
+            check_block(b.body);
+        }
+    }
+
+    void check_case_value(Expr& value, Type selector) {
+        if (selector == Type::None || value.type == Type::None) return;
+        if (selector == Type::String) settle_variant(value, Type::String);
+        if ((selector == Type::String) == (value.type == Type::String)) return;
+        if (selector == Type::String) {
+            diagnostics_.error(value.where, "the value of SELECT CASE is a string, so a CASE value must be a string, "
+                                            "not a number; write it in quotes or use STR$",
+                               value.length);
+        } else {
+            diagnostics_.error(value.where, "the value of SELECT CASE is a number, so a CASE value must be a number, "
+                                            "not a string; use VAL to take the number a text holds",
+                               value.length);
+        }
+    }
+
+    // DECLARE SUB/FUNCTION: the header must be the definition's, parameter
+    // names aside. The first difference is reported.
+    void check_declaration(const Procedure& declared) {
+        const char* kind = declared.is_function ? "FUNCTION" : "SUB";
+        uint32_t length = static_cast<uint32_t>(declared.name.size());
+        Procedure* defined = find_procedure(fold_case(declared.name));
+        if (!defined) {
+            diagnostics_.error(declared.where, "DECLARE " + std::string(kind) + " " + declared.name +
+                                                   " has no definition; write " + kind + " " + declared.name + " ... END " +
+                                                   kind + ", or remove the DECLARE line",
+                               length);
+            return;
+        }
+        auto disagree = [&](Location where, const std::string& message, uint32_t size) {
+            diagnostics_.error_with_note(where, message + "; make the DECLARE line the same as the definition",
+                                         defined->where, "the definition is here", size);
+        };
+        if (defined->is_function != declared.is_function) {
+            return disagree(declared.where, "'" + defined->name + "' is defined as a " +
+                                                (defined->is_function ? "FUNCTION" : "SUB") + ", not a " + kind,
+                            length);
+        }
+        if (defined->parameters.size() != declared.parameters.size()) {
+            size_t n = defined->parameters.size();
+            return disagree(declared.where, std::string(kind) + " " + defined->name + " is defined with " +
+                                                std::to_string(n) + " parameter" + (n == 1 ? "" : "s") + ", not " +
+                                                std::to_string(declared.parameters.size()),
+                            length);
+        }
+        for (size_t i = 0; i < declared.parameters.size(); ++i) {
+            const Parameter& d = declared.parameters[i];
+            const Parameter& p = defined->parameters[i];
+            if (p.type == Type::None) continue;  // reported at the definition
+            auto pass = [](const Parameter& q) {
+                if (q.type == Type::Record) return "a " + q.record_name + " record";
+                if (q.is_array) return "an array of " + std::string(type_name(q.type));
+                return std::string(q.by_reference ? "BYREF " : "") + type_name(q.type);
+            };
+            if (d.type != p.type || d.by_reference != p.by_reference || d.is_array != p.is_array ||
+                fold_case(d.record_name) != fold_case(p.record_name)) {
+                return disagree(d.where, "parameter " + std::to_string(i + 1) + " of " + defined->name + " is " +
+                                             pass(p) + " in the definition, not " + pass(d),
+                                static_cast<uint32_t>(d.name.size()));
+            }
+        }
+        if (declared.is_function && defined->result_type != declared.result_type) {
+            disagree(declared.where, "FUNCTION " + defined->name + " gives " + a_or_an(type_name(defined->result_type)) +
+                                         " in its definition, not " + a_or_an(type_name(declared.result_type)),
+                     length);
+        }
     }
 
     void check_input(Stmt& s) {
