@@ -169,12 +169,23 @@ std::string with_labels(std::string text, std::initializer_list<std::pair<std::s
 
 // st(0) rounded to an integer and popped: of a value whose size is below
 // 2^64, its low 64 bits (two's complement) in %rax; of any other value, a
-// NaN or an infinity, 0. It compares with memory operands, so it needs no
-// x87 register beyond the value's own, and raises no x87 exception flag.
+// NaN or an infinity, 0. A value below 2^62 in size is stored as it is,
+// after two compares that take one x87 register more; a larger one is
+// compared with the limits as memory operands. No step raises an x87
+// exception flag. The limits: 2^64, -2^64, 2^63, -2^63, 2^62, -2^62.
 std::string Emitter::wrap64_helper() {
     return R"(	.type qx_wrap64, @function
 qx_wrap64:
-	frndint
+	fldl qx_wrap64_limits+32(%rip)
+	fucomip %st(1), %st
+	jbe 1f
+	fldl qx_wrap64_limits+40(%rip)
+	fucomip %st(1), %st
+	jae 1f
+	fistpq qx_cell(%rip)
+	movq qx_cell(%rip), %rax
+	ret
+1:	frndint
 	fucomi %st(0), %st
 	jp 2f
 	fcoml qx_wrap64_limits(%rip)
@@ -207,6 +218,7 @@ qx_wrap64:
 	.balign 8
 qx_wrap64_limits:
 	.quad 0x43F0000000000000, 0xC3F0000000000000, 0x43E0000000000000, 0xC3E0000000000000
+	.quad 0x43D0000000000000, 0xC3D0000000000000
 	.text
 
 )";

@@ -209,8 +209,10 @@ void work_out(const Expr& e, const KnownRanges& ranges) {
                     break;
                 }
                 uint8_t l = operand[0]->x87_need, r = operand[1]->x87_need;
+                // AND, OR and XOR wrap each operand with one register more (qx_wrap64).
+                bool bitwise = e.op == TokenKind::KwAnd || e.op == TokenKind::KwOr || e.op == TokenKind::KwXor;
                 f.x87_need = l == kX87CallsOut || r == kX87CallsOut ? kX87CallsOut
-                                                                    : std::max<uint8_t>({l, uint8_t(r + 1), 2});
+                                                                    : std::max<uint8_t>({l, uint8_t(r + 1), uint8_t(bitwise ? 3 : 2)});
                 break;
             }
             default: f.x87_need = kX87CallsOut; break;

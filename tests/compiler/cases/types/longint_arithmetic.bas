@@ -23,6 +23,10 @@ IF u <> v THEN PRINT "differ"                            ' expect: differ
 PRINT u AND 255; " "; u XOR 1; " "; u AND u              ' expect: 255 18446744073709551614 18446744073709551615
 a = -1: PRINT a AND 65535; " "; a XOR 0; " "; a OR 1     ' expect: 65535 -1 -1
 PRINT &H8000000000000000 OR 1                            ' expect: 9223372036854775809
+' Deep in an expression, with six operands waiting on the x87.
+DIM p AS DOUBLE, q AS DOUBLE
+p = 12: q = 10
+PRINT x + (x + (x + (x + (x + (x + (p AND q))))))          ' expect: 11
 
 ' Literals beyond 32 bits are exact LONGINT and ULONGINT values, and so
 ' are CONSTs of them.
