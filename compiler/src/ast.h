@@ -143,6 +143,7 @@ struct Declaration {
     Type type = Type::None;   // DIM: the type given with AS, or by a '$'
     Location type_where;
     std::string record_name;  // DIM ... AS a TYPE of the program (type is Record)
+    uint32_t fixed_length = 0;  // DIM ... AS STRING * n: n (type is String)
     ExprPtr value;            // CONST: its value
     bool is_array = false;    // DIM name(...) or REDIM
     std::vector<ArrayBound> bounds;  // none for DIM name()
@@ -231,6 +232,9 @@ struct Variable {
     long double constant = 0;
     std::string text_constant;
     const RecordType* record = nullptr;  // a record variable's TYPE
+    // A fixed-length string variable (type String): its bytes, laid out as
+    // a record's STRING * n field at offset 0, so it reads and writes as one.
+    const Field* fixed_string = nullptr;
     bool is_array = false;          // the variable is an array descriptor
     uint8_t array_shapes = 0;       // bit n-1: a DIM or REDIM gives it n dimensions
     bool array_lower_bounds = false;  // a DIM or REDIM gives it a lower bound of its own
@@ -290,6 +294,7 @@ struct Program {
     // Checked: every variable, in declaration order (globals and the
     // procedures' statics, parameters and results).
     std::vector<std::unique_ptr<Variable>> variables;
+    std::vector<std::unique_ptr<Field>> fixed_strings;  // the layouts of fixed-length string variables
     // Every DATA statement's items in source order, joined by commas; and
     // whether READ or RESTORE needs the list.
     std::string data_text;

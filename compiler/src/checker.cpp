@@ -31,7 +31,13 @@ public:
           diagnostics_(diagnostics),
           arrays_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); }),
           procedure_checks_(diagnostics, symbols_, [this](const std::string& k) { return find_variable(k); },
-                            [this](Expr& e) { return check_expr(e); }) {}
+                            [this](Expr& e) { return check_expr(e); },
+                            [this](Expr& e) {
+                                record_value_allowed_ = true;
+                                Type t = check_expr(e);
+                                record_value_allowed_ = false;
+                                return t;
+                            }) {}
 
     void run() {
         declare_procedures();
@@ -127,12 +133,40 @@ private:
                     if (d.is_array) arrays_.declare(d, *d.variable);
                     scope[fold_case(d.name)] = d.variable;
                     if (!d.record_name.empty()) give_record_type(d);
+                    if (d.fixed_length) give_fixed_length(*d.variable, d.fixed_length);
                     if (storage == Storage::Local) owner->locals.push_back(d.variable);
                 }
             } else if (stmt.kind == StmtKind::Const) {
                 for (Declaration& d : stmt.declarations) declare_constant(d, scope, owner);
             }
         });
+    }
+
+    // DIM code AS STRING * n: the variable's n bytes are laid out as a
+    // record's STRING * n field, and every use of it is that field's.
+    void give_fixed_length(Variable& v, uint32_t length) {
+        auto layout = std::make_unique<Field>();
+        layout->name = v.name;
+        layout->where = v.where;
+        layout->type = Type::String;
+        layout->width = length;
+        v.fixed_string = layout.get();
+        program_.fixed_strings.push_back(std::move(layout));
+    }
+
+    // A fixed-length string variable's name, read or written as its field.
+    static Type use_fixed_string(Expr& e, Variable& v) {
+        e.kind = ExprKind::Field;
+        e.variable = &v;
+        e.field = v.fixed_string;
+        e.type = Type::String;
+        return Type::String;
+    }
+
+    // The type a variable was declared with, as its DIM spells it.
+    static std::string declared_type(const Variable& v) {
+        if (v.fixed_string) return "STRING * " + std::to_string(v.fixed_string->width);
+        return type_name(v.type);
     }
 
     // CONST name = value: a 64-bit float, or a string, known now.
@@ -335,6 +369,7 @@ private:
         std::string key = fold_case(e.name);
         if (Variable* v = find_variable(key)) {
             if (v->is_array) return arrays_.whole_array(e, *v);
+            if (v->fixed_string) return use_fixed_string(e, *v);
             e.kind = ExprKind::Variable;
             e.variable = v;
             if (v->type == Type::Record && !record_value_allowed_) return record_as_value(e, *v);
@@ -470,6 +505,13 @@ private:
                 diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name + " must be " +
                                                 (param.type == Type::String ? "a string" : "a number") + ", not " +
                                                 (a.type == Type::String ? "a string" : "a number"),
+                                   a.length);
+                continue;
+            }
+            if (param.by_reference && a.kind == ExprKind::Field && a.variable->fixed_string) {
+                diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name + " is passed BYREF, and '" +
+                                                a.variable->name + "' is a fixed-length string, not a STRING; copy it into "
+                                                "a STRING variable, or declare the parameter BYVAL",
                                    a.length);
                 continue;
             }
@@ -856,6 +898,10 @@ private:
                 arrays_.whole_array(target, *v);
                 return nullptr;
             }
+            if (v->fixed_string) {
+                use_fixed_string(target, *v);
+                return v;
+            }
             target.kind = ExprKind::Variable;
             target.variable = v;
             target.type = v->type;
@@ -957,7 +1003,7 @@ private:
         if ((v->type == Type::String) != (t == Type::String)) {
             diagnostics_.error(s.value().where,
                                "cannot assign a " + std::string(t == Type::String ? "string" : "number") + " to " +
-                                   v->name + ", which is " + type_name(v->type) +
+                                   v->name + ", which is " + declared_type(*v) +
                                    (t == Type::String ? "" : "; use STR$ to turn the number into text"),
                                s.value().length);
         }
@@ -1082,6 +1128,12 @@ private:
         Variable* v = find_variable(fold_case(object));
         if (!v || v->type != Type::String) return false;
         for (auto& a : s.args) check_expr(*a);
+        if (v->fixed_string) {
+            diagnostics_.error(s.where, "'" + v->name + "' is a fixed-length string and has no methods; copy it into a "
+                                        "STRING variable and call " + method + " on that",
+                               s.length);
+            return true;
+        }
         const Builtin* b = find_builtin("string." + fold_case(method), BuiltinForm::Statement);
         if (!b) {
             diagnostics_.error(s.where, "a STRING has no method '" + method + "'; its methods are LoadFile, SaveFile and Scramble",
@@ -1513,7 +1565,7 @@ private:
     static std::string target_text(const Expr& e) {
         std::string out = e.name;
         if (e.kind == ExprKind::Element || e.kind == ExprKind::Call || e.of_element) out += "(...)";
-        if (e.kind == ExprKind::Field || e.kind == ExprKind::Member) out += "." + e.member;
+        if ((e.kind == ExprKind::Field || e.kind == ExprKind::Member) && !e.member.empty()) out += "." + e.member;
         return out;
     }
 
@@ -1609,13 +1661,17 @@ private:
             std::string key = fold_case(e.args[0]->name);
             Variable* v = find_variable(key);
             if (v && v->type == Type::None) return Type::None;  // reported at its DIM
+            if (v && v->fixed_string) {
+                fold(e, v->fixed_string->width);
+                return Type::Integer;
+            }
             const RecordType* r = v ? v->record : find_record(key);
             if (r) {
                 fold(e, r->size);
                 return Type::Integer;
             }
         }
-        return fail(e, "SIZEOF takes a record variable or the name of a TYPE, as in SIZEOF(Box) or SIZEOF(MyType)");
+        return fail(e, "SIZEOF takes a record variable, a fixed-length string variable or the name of a TYPE, as in SIZEOF(Box) or SIZEOF(MyType)");
     }
 
     const RecordType* find_record(const std::string& folded) const { return symbols_.find_record(folded); }

@@ -255,6 +255,7 @@ private:
     // A built-in function's value: its hook, or its runtime call.
     void builtin_value(const Expr& e);
     void print_number(const Expr& e);
+    void print_view();
     // PRINT [#n,] USING (codegen_print_using.cpp): each piece of text is
     // handed to put, which takes the view in %rax/%edx.
     void print_using(const Stmt& s, const std::function<void()>& put);
@@ -355,6 +356,10 @@ private:
     bool needs_variant_number_ = false;
     bool needs_variant_text_ = false;
     bool needs_integer_text_ = false;
+    // The print helpers the program calls (codegen.cpp writes them).
+    enum PrintHelper : uint8_t { kPrintView = 1, kPrintFloat = 2, kPrintSigned = 4, kPrintUnsigned = 8, kPrintTab = 16 };
+    uint8_t print_helpers_ = 0;
+    std::string print_helpers_text();
     bool needs_wrap64_ = false;
     bool needs_read_line_ = false;
 };

@@ -810,10 +810,7 @@ private:
                     continue;
                 }
                 d.type = type_name_token();
-                if (d.type == Type::String && at(TokenKind::Star)) {
-                    fail(peek(), "a STRING variable has no fixed length in Quelbrix; write " + std::string(declaring_) + " " +
-                                     std::string(name.text) + " AS STRING (STRING * n is for the fields of a TYPE)");
-                }
+                if (d.type == Type::String && at(TokenKind::Star)) d.fixed_length = fixed_length(name, d.is_array);
                 if (d.type == Type::String || name.text.back() != '$') {
                     // fine
                 } else {
@@ -830,6 +827,25 @@ private:
             s->declarations.push_back(std::move(d));
             broken.name.clear();
         } while (accept(TokenKind::Comma));
+    }
+
+    // DIM name AS STRING '*' length: a variable of that many bytes.
+    uint32_t fixed_length(const Token& name, bool is_array) {
+        const Token& star = advance();
+        if (std::string_view(declaring_) != "DIM") {
+            fail(star, "a " + std::string(declaring_) + " STRING has no fixed length; write " + declaring_ + " " +
+                           std::string(name.text) + " AS STRING, or declare the fixed-length string with DIM");
+        }
+        if (is_array) {
+            fail(star, "an array's elements cannot be fixed-length strings; declare DIM " + std::string(name.text) +
+                           "(...) AS STRING, whose elements take texts of any length");
+        }
+        const Token& length = peek();
+        if (length.kind != TokenKind::IntegerLiteral || length.integer < 1 || length.integer > kMaxFixedString) {
+            fail(length, "expected the length of the fixed-length string, a whole number from 1 to " +
+                             std::to_string(kMaxFixedString) + ", found " + found(length));
+        }
+        return static_cast<uint32_t>(advance().integer);
     }
 
     // bounds -> '(' [ bound { ',' bound } ] ')' ; bound -> expression [ TO expression ]

@@ -12,7 +12,7 @@ n% = 1                   ' error: 11:2 '%' after a name is not part of Quelbrix;
 DECLARE SUB Foo ()       ' accepted: it agrees with the definition
 DIM a(3) AS INTEGER
 READ a(1)
-DIM t AS STRING * 5      ' error: 15:17 a STRING variable has no fixed length in Quelbrix; write DIM t AS STRING
+DIM t AS STRING, tt(3) AS STRING * 5   ' error: 15:34 an array's elements cannot be fixed-length strings; declare DIM tt(...) AS STRING
 FOR i = 1 TO 3
   CONTINUE FOR           ' accepted inside a FOR
 NEXT
