@@ -61,6 +61,21 @@ SELECT CASE 1 / 3
 CASE 0.333333333333333: PRINT "rounded"
 CASE 1 / 3: PRINT "third"         ' expect: third
 END SELECT
+' 64-bit integers compare exactly; a VARIANT compares as what the CASEs are.
+DIM big AS LONGINT, v AS VARIANT
+big = 9223372036854775807
+SELECT CASE big
+CASE 9223372036854775806: PRINT "one less"
+CASE IS > 9223372036854775806: PRINT "max"    ' expect: max
+END SELECT
+v = "abc"
+SELECT CASE v
+CASE "abc": PRINT "text"          ' expect: text
+END SELECT
+v = 5
+SELECT CASE v
+CASE 4 TO 6: PRINT "number"       ' expect: number
+END SELECT
 ' A value that is not a number compares as equal to any number.
 d = (-1) ^ 0.5
 SELECT CASE d
