@@ -155,6 +155,7 @@ struct Stmt {
     bool test_at_top = true;           // DoLoop: WHILE/UNTIL after DO
     bool until = false;                // DoLoop: UNTIL rather than WHILE
     bool has_step = false;             // For
+    bool is_local = false;             // Dim: LOCAL, whose names live in each call's frame
     Location where;
     uint32_t length = 1;
     Location name_where;
@@ -199,7 +200,8 @@ struct Stmt {
 
 // ---- Declarations ----
 
-enum class Storage { Global, Static, Parameter, Result };
+// Local: a LOCAL of a procedure, in the frame of each call.
+enum class Storage { Global, Static, Parameter, Result, Local };
 
 struct Variable {
     std::string name;        // as first spelled
@@ -208,7 +210,7 @@ struct Variable {
     Storage storage = Storage::Global;
     bool by_reference = false;   // a BYREF parameter holds an address
     Procedure* owner = nullptr;  // a procedure's static, parameter or result
-    int32_t frame_offset = 0;    // a parameter's place relative to the frame pointer
+    int32_t frame_offset = 0;    // a parameter's or LOCAL's place relative to the frame pointer
     bool is_constant = false;    // CONST: a 64-bit float (or a string) known at compile time
     long double constant = 0;
     std::string text_constant;
@@ -235,11 +237,16 @@ struct RecordType {
     uint64_t size = 0;       // the fields' widths added up (checked)
 };
 
+// An array parameter (name()) and a record parameter always go by
+// reference: the procedure works on the caller's descriptor or record.
 struct Parameter {
     std::string name;
     Location where;
-    Type type = Type::None;
+    Type type = Type::None;     // an array's element type; Record for a TYPE
     bool by_reference = false;
+    bool is_array = false;
+    std::string record_name;    // AS a TYPE of the program
+    Location type_where;
 };
 
 struct Procedure {
@@ -254,6 +261,7 @@ struct Procedure {
     // Checked.
     std::vector<Variable*> parameter_variables;
     Variable* result = nullptr;
+    std::vector<Variable*> locals;  // LOCAL, in declaration order
 };
 
 struct Program {

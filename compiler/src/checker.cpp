@@ -8,6 +8,7 @@
 #include "builtins.h"
 #include "checker_arrays.h"
 #include "checker_data.h"
+#include "checker_procedures.h"
 #include "names.h"
 #include "spelling.h"
 #include "symbols.h"
@@ -28,7 +29,9 @@ public:
     Checker(Program& program, Diagnostics& diagnostics)
         : program_(program),
           diagnostics_(diagnostics),
-          arrays_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); }) {}
+          arrays_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); }),
+          procedure_checks_(diagnostics, symbols_, [this](const std::string& k) { return find_variable(k); },
+                            [this](Expr& e) { return check_expr(e); }) {}
 
     void run() {
         declare_procedures();
@@ -115,12 +118,15 @@ private:
     void collect_declarations(Block& block, Scope& scope, Procedure* owner) {
         for_each_statement(block, [&](Stmt& stmt) {
             if (stmt.kind == StmtKind::Dim) {
+                if (stmt.is_local && !owner) procedure_checks_.local_outside_procedure(stmt);
+                Storage storage = !owner ? Storage::Global : stmt.is_local ? Storage::Local : Storage::Static;
                 for (Declaration& d : stmt.declarations) {
                     if (name_is_taken(d.name, d.where, scope)) continue;
-                    d.variable = new_variable(d.name, d.where, d.type, owner ? Storage::Static : Storage::Global, owner);
+                    d.variable = new_variable(d.name, d.where, d.type, storage, owner);
                     if (d.is_array) arrays_.declare(d, *d.variable);
                     scope[fold_case(d.name)] = d.variable;
                     if (!d.record_name.empty()) give_record_type(d);
+                    if (storage == Storage::Local) owner->locals.push_back(d.variable);
                 }
             } else if (stmt.kind == StmtKind::Const) {
                 for (Declaration& d : stmt.declarations) declare_constant(d, scope, owner);
@@ -183,6 +189,7 @@ private:
             }
             Variable* v = new_variable(p.name, p.where, p.type, Storage::Parameter, &proc);
             v->by_reference = p.by_reference;
+            procedure_checks_.shape_parameter(p, *v);
             v->frame_offset = offset;
             offset += 16;
             proc.parameter_variables.push_back(v);
@@ -192,6 +199,7 @@ private:
             proc.result = new_variable(proc.name, proc.where, proc.result_type, Storage::Result, &proc);
         }
         collect_declarations(proc.body, scope, &proc);
+        procedure_checks_.check_locals(proc);
     }
 
     // MEMORY objects and VARIANTs live only in declared variables.
@@ -207,7 +215,11 @@ private:
 
     // ---- Lookup ----
 
-    Variable* find_variable(const std::string& folded) { return symbols_.find_variable(folded); }
+    Variable* find_variable(const std::string& folded) {
+        Variable* v = symbols_.find_variable(folded);
+        if (v) procedure_checks_.note_use(*v, current_line_);
+        return v;
+    }
     Procedure* find_procedure(const std::string& folded) { return symbols_.find_procedure(folded); }
 
     bool diagnostics_full() const { return diagnostics_.list().size() >= Diagnostics::kLimit; }
@@ -403,7 +415,10 @@ private:
     }
 
     void check_procedure_arguments(Location where, uint32_t length, Procedure& p, std::vector<ExprPtr>& args) {
-        for (auto& a : args) check_expr(*a);
+        for (size_t i = 0; i < args.size(); ++i) {
+            if (takes_whole(p, i)) procedure_checks_.whole_argument(*args[i], p, i);
+            else check_expr(*args[i]);
+        }
         const char* kind = p.is_function ? "FUNCTION" : "SUB";
         if (args.size() != p.parameters.size()) {
             diagnostics_.error(where,
@@ -416,6 +431,7 @@ private:
         for (size_t i = 0; i < args.size(); ++i) {
             Expr& a = *args[i];
             const Parameter& param = p.parameters[i];
+            if (takes_whole(p, i)) continue;  // checked with its name
             if (a.type == Type::None || param.type == Type::None) continue;  // reported already
             if (param.type == Type::String) settle_variant(a, Type::String);
             if ((param.type == Type::String) != (a.type == Type::String)) {
@@ -683,6 +699,7 @@ private:
     }
 
     void check_stmt(Stmt& s) {
+        current_line_ = s.where.line;
         switch (s.kind) {
             case StmtKind::Assign: return check_assign(s);
             case StmtKind::Print:
@@ -740,6 +757,7 @@ private:
                 }
                 return;
             case StmtKind::Dim:
+                if (s.is_local) procedure_checks_.reached_local(s);
                 for (Declaration& d : s.declarations) {
                     if (d.is_array && d.variable) arrays_.check_bounds(d);
                 }
@@ -1455,6 +1473,8 @@ private:
     bool record_value_allowed_ = false;  // the value of Fox = Box
     const Expr* console_print_item_ = nullptr;  // the item of a console PRINT being checked
     ArrayChecks arrays_;
+    ProcedureChecks procedure_checks_;
+    uint32_t current_line_ = 0;  // of the statement being checked
     std::vector<Stmt*> loops_;
     std::set<std::string> unknown_names_;  // folded; already reported
     uint32_t next_loop_id_ = 1;

@@ -16,8 +16,6 @@ namespace qxc {
 namespace {
 
 using layout::kArrayDescriptorSize;
-using layout::kStringCapacity;
-using layout::kStringData;
 using layout::kStringInitialSize;
 using layout::kStringSize;
 using layout::kViewLength;
@@ -193,23 +191,14 @@ void Emitter::procedure(const Procedure& proc) {
         emit("movl " + std::to_string(p->frame_offset + kViewLength) + "(%rbp), %edx");
         emit("call string_assign");
     }
+    prepare_locals(proc);
 
     block(proc.body);
 
     label(return_label_);
     std::string prologue = owned_strings_return(proc);
-    for (const auto& [p, copy] : string_copies_) {
-        std::string data = std::to_string(copy + kStringData) + "(%rbp)";
-        std::string skip = new_label("released");
-        emit("leaq " + std::to_string(copy) + "(%rbp), %rdi");
-        emit("call string_release");
-        emit("movq " + data + ", %rdi");
-        emit("testq %rdi, %rdi");
-        emit("jz " + skip);
-        emit("movl " + std::to_string(copy + kStringCapacity) + "(%rbp), %esi");
-        emit("call heap_free");
-        label(skip);
-    }
+    for (const auto& [p, copy] : string_copies_) release_frame_string(copy);
+    release_locals(proc);
     if (proc.result) {
         std::string slot = variable_symbol(*proc.result);
         switch (proc.result_type) {
@@ -281,7 +270,7 @@ std::string Emitter::data_section() {
     out += "qx_cell:\n\t.zero 16\n";
     out += owned_strings_data();
     for (const auto& v : program_.variables) {
-        if (v->is_constant || v->storage == Storage::Parameter) continue;
+        if (v->is_constant || v->storage == Storage::Parameter || v->storage == Storage::Local) continue;
         std::string symbol = variable_symbol(*v);
         out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", " +
                std::to_string(static_size(*v)) + "\n" + symbol + ":\n\t.zero " + std::to_string(static_footprint(*v)) +

@@ -62,17 +62,24 @@ void Emitter::shape_arrays(const Stmt& s) {
         if (!d.is_array || !d.variable || d.bounds.empty()) continue;
         comment_source_line(s.where);
         const Variable& array = *d.variable;
+        // An array parameter's descriptor is reached through %r11, which
+        // computing a bound may change: the bound is computed first.
+        auto store_bound = [&](const Expr& e, int32_t place) {
+            if (!array.by_reference || is_int32_constant(e)) return store_int32(e, address(array, place));
+            integer(e);
+            emit("movl %eax, " + address(array, place));
+        };
         bool lower_bounds = false;
         for (size_t k = 0; k < d.bounds.size(); ++k) {
             const ArrayBound& b = d.bounds[k];
             int32_t at = static_cast<int32_t>(4 * k);
             if (b.lower) {
-                store_int32(*b.lower, address(array, kArrayLower + at));
+                store_bound(*b.lower, kArrayLower + at);
                 lower_bounds = lower_bounds || !(b.lower->is_constant && b.lower->constant == 0);
             } else if (array.array_lower_bounds) {
                 emit("movl $0, " + address(array, kArrayLower + at));
             }
-            store_int32(*b.upper, address(array, kArrayUpper + at));
+            store_bound(*b.upper, kArrayUpper + at);
         }
         uint64_t element_size = array.record ? array.record->size : storage_size(array.type);
         emit("movl $" + std::to_string(element_size) + ", " + address(array, kArrayStride));

@@ -25,7 +25,9 @@ void Emitter::restore_statement(const Stmt& s) {
 }
 
 // A number target takes the text's value (0 when it is not a number),
-// rounded to its type as every store is.
+// rounded to its type as every store is. The conversion fails on an x87
+// exception flag already set, so the flags earlier arithmetic left (a
+// result that is not a number) are cleared first.
 void Emitter::store_text_into(const Expr& target) {
     if (is_held_target(target)) return store_text_held(target);
     if (target.type == Type::String) {
@@ -35,6 +37,7 @@ void Emitter::store_text_into(const Expr& target) {
     emit("movq %rax, %rdi");
     emit("movl %edx, %esi");
     emit("xorl %edx, %edx");
+    emit("fnclex");
     emit("call text_to_number");
     if (target.field) return store_number_at(target.type, field_address(target));
     store_number(*target.variable);

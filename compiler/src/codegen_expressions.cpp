@@ -54,6 +54,7 @@ std::string Emitter::address(const Variable& v, int32_t extra) {
                 return offset(it->second, extra) + "(%rbp)";
             }
             return offset(v.frame_offset, extra) + "(%rbp)";
+        case Storage::Local: return offset(v.frame_offset, extra) + "(%rbp)";
     }
     QXC_INTERNAL_ERROR("a variable with no storage");
 }

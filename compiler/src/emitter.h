@@ -105,6 +105,11 @@ private:
                          const std::string& prologue);
     void store_result_text(const Variable& result, const Expr& value);  // the view in %rax/%edx
     int32_t frame_slot(uint32_t bytes);
+
+    // ---- A call's own storage (codegen_procedures.cpp) ----
+    void prepare_locals(const Procedure& proc);   // frame places, zeroed
+    void release_locals(const Procedure& proc);   // strings and arrays given back
+    void release_frame_string(int32_t at);        // a string record in the frame
     std::string data_section();
     std::string helpers_text();
     std::string program_name_text() const;

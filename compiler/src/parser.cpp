@@ -333,6 +333,8 @@ private:
     // identifier_statement -> assignment | call_statement
     StmtPtr identifier_statement() {
         if (StmtPtr s = file_statement()) return s;
+        if (fold_case(peek().text) == "local" && next_is_not_a_use_of_the_name() && !procedure_names().count("local"))
+            return local_statement();
         TokenKind next = peek(1).kind;
         if (next == TokenKind::Equal) return assignment();
         if (next == TokenKind::Dot && is_member_token(peek(2).kind) && peek(3).kind == TokenKind::Equal)
@@ -607,6 +609,31 @@ private:
         return s;
     }
 
+    // local -> LOCAL declaration { ',' declaration }: names of each call of
+    // a SUB or FUNCTION, declared as DIM declares.
+    StmtPtr local_statement() {
+        auto s = make_stmt(StmtKind::Dim, advance());
+        s->is_local = true;
+        declaring_ = "LOCAL";
+        Declaration broken;
+        try {
+            declarations(*s, broken);
+        } catch (const SyntaxError&) {
+            if (!broken.name.empty()) s->declarations.push_back(std::move(broken));
+            declare_rest_untyped(*s);
+            skip_line();
+        }
+        declaring_ = "DIM";
+        return s;
+    }
+
+    // A statement that starts with a name such as LOCAL and goes on with no
+    // '=', '(' or '.': not an assignment to a variable of that name.
+    bool next_is_not_a_use_of_the_name() {
+        TokenKind next = peek(1).kind;
+        return next != TokenKind::Equal && next != TokenKind::LeftParen && next != TokenKind::Dot;
+    }
+
     // After an error in a DIM or CONST, the names the rest of the statement
     // declares (each after a ',' outside parentheses) are still declared,
     // without a type, so their uses are not reported again.
@@ -632,7 +659,7 @@ private:
         do {
             if (peek().kind >= TokenKind::KwAnd && peek().kind <= TokenKind::KwXor)
                 fail(peek(), "'" + std::string(peek().text) + "' is a keyword and cannot name a variable; choose another name");
-            const Token& name = expect(TokenKind::Identifier, "a variable name after DIM");
+            const Token& name = expect(TokenKind::Identifier, std::string("a variable name after ") + declaring_);
             Declaration d;
             d.name = name.text;
             d.where = name.where;
@@ -657,7 +684,7 @@ private:
                 }
                 d.type = type_name_token();
                 if (d.type == Type::String && at(TokenKind::Star)) {
-                    fail(peek(), "a STRING variable has no fixed length in Quelbrix; write DIM " +
+                    fail(peek(), "a STRING variable has no fixed length in Quelbrix; write " + std::string(declaring_) + " " +
                                      std::string(name.text) + " AS STRING (STRING * n is for the fields of a TYPE)");
                 }
                 if (d.type == Type::String || name.text.back() != '$') {
@@ -670,7 +697,7 @@ private:
                 d.type = Type::String;
             } else {
                 std::string shape = d.is_array ? "(10)" : "";
-                fail(peek(), "expected AS and a type after '" + std::string(name.text) + "' (for example DIM " + std::string(name.text) +
+                fail(peek(), "expected AS and a type after '" + std::string(name.text) + "' (for example " + declaring_ + " " + std::string(name.text) +
                                  shape + " AS INTEGER)");
             }
             s->declarations.push_back(std::move(d));
@@ -868,22 +895,36 @@ private:
     void parameter(Procedure& proc) {
         Parameter p;
         try {
+            const Token& passing = peek();
+            bool said_byval = false;
             if (accept(TokenKind::KwByref)) p.by_reference = true;
-            else accept(TokenKind::KwByval);
+            else said_byval = accept(TokenKind::KwByval);
             const Token& pname = expect(TokenKind::Identifier, "a parameter name");
             p.name = pname.text;
             p.where = pname.where;
-            if (at(TokenKind::LeftParen)) {
-                fail(peek(), "a parameter cannot be an array; declare the array '" + std::string(pname.text) +
-                                 "' with DIM at the top level, where every SUB sees it");
+            if (accept(TokenKind::LeftParen)) {
+                expect(TokenKind::RightParen, "')' after '" + std::string(pname.text) +
+                                                  "(': an array parameter is written " + std::string(pname.text) + "()");
+                if (said_byval) {
+                    fail(passing, "an array parameter works on the caller's array and is never copied; remove BYVAL");
+                }
+                p.is_array = true;
+                p.by_reference = true;
             }
             if (accept(TokenKind::KwAs)) {
                 const Token& type = peek();
+                p.type_where = type.where;
                 if (type.kind == TokenKind::Identifier && type_from_name(fold_case(type.text)) == Type::None &&
                     record_type_names().count(fold_case(type.text))) {
-                    fail(type, "a parameter is a number or a STRING, not a record of TYPE " + std::string(type.text) +
-                                   "; declare the record with DIM at the top level, where every SUB sees it, or pass "
-                                   "its fields");
+                    if (said_byval) {
+                        fail(passing, "a record parameter is always passed by reference; remove BYVAL (to keep the "
+                                      "caller's record unchanged, copy it into a LOCAL record and change that)");
+                    }
+                    p.type = Type::Record;
+                    p.record_name = advance().text;
+                    p.by_reference = true;
+                    proc.parameters.push_back(std::move(p));
+                    return;
                 }
                 p.type = type_name_token();
             } else if (pname.text.back() == '$') {
@@ -1642,6 +1683,7 @@ private:
     bool procedure_names_found_ = false;
     std::set<std::string> record_type_names_;  // folded, from the whole program
     bool record_type_names_found_ = false;
+    const char* declaring_ = "DIM";  // the statement whose declarations are read, for messages
 };
 
 }  // namespace
