@@ -416,8 +416,8 @@ private:
 
     void check_procedure_arguments(Location where, uint32_t length, Procedure& p, std::vector<ExprPtr>& args) {
         for (size_t i = 0; i < args.size(); ++i) {
-            if (takes_whole(p, i)) procedure_checks_.whole_argument(*args[i], p, i);
-            else check_expr(*args[i]);
+            if (takes_whole(p, i) && !record_element_argument(p, i, *args[i])) procedure_checks_.whole_argument(*args[i], p, i);
+            else if (!takes_whole(p, i)) check_expr(*args[i]);
         }
         const char* kind = p.is_function ? "FUNCTION" : "SUB";
         if (args.size() != p.parameters.size()) {
@@ -455,6 +455,27 @@ private:
                 }
             }
         }
+    }
+
+    // An element of an array of records passed to a record parameter, as
+    // in Show pts(2): checked here; false for any other argument.
+    bool record_element_argument(const Procedure& p, size_t i, Expr& a) {
+        if (i >= p.parameters.size() || p.parameters[i].is_array || a.kind != ExprKind::Call || a.args.empty())
+            return false;
+        Variable* v = find_variable(fold_case(a.name));
+        if (!v || !v->is_array || v->type != Type::Record) return false;
+        record_value_allowed_ = true;
+        Type t = check_expr(a);
+        record_value_allowed_ = false;
+        if (t == Type::None || p.parameters[i].type == Type::None) return true;
+        const RecordType* wanted = symbols_.find_record(fold_case(p.parameters[i].record_name));
+        if (v->record != wanted) {
+            diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name + " must be a record of TYPE " +
+                                            p.parameters[i].record_name + "; the elements of '" + v->name + "' are " +
+                                            v->record->name + " records",
+                               a.length);
+        }
+        return true;
     }
 
     static std::string a_or_an(const std::string& word) {

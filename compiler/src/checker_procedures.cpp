@@ -34,11 +34,6 @@ void ProcedureChecks::shape_parameter(const Parameter& p, Variable& v) {
         const RecordType* record = symbols_.find_record(fold_case(p.record_name));
         if (!record || record->fields.empty()) {
             v.type = Type::None;  // its TYPE has been reported
-        } else if (p.is_array) {
-            diagnostics_.error(p.type_where, "an array's elements are numbers or strings; '" + p.name +
-                                                 "()' cannot hold records of TYPE " + p.record_name,
-                               static_cast<uint32_t>(p.record_name.size()));
-            v.type = Type::None;
         } else {
             v.record = record;
         }
