@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "expression_facts.h"
 #include "node_pool.h"
 #include "source.h"
 #include "token.h"
@@ -73,6 +74,9 @@ struct Expr {
     const Builtin* builtin = nullptr;    // a built-in function or property
     const Field* field = nullptr;        // Field: the field of the record variable or element
     long double constant = 0;
+
+    // The code generator's: filled on its first look at the node.
+    mutable ExprFacts facts;
 
     static void* operator new(size_t) { return node_pool<Expr>().allocate(); }
     static void operator delete(void* p) { node_pool<Expr>().release(p); }

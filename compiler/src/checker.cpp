@@ -157,8 +157,14 @@ private:
                                    static_cast<uint32_t>(d.name.size()));
                 return;
             }
-            v = new_variable(d.name, d.where, Type::Double, Storage::Global, owner);
-            v->constant = static_cast<long double>(static_cast<double>(d.value->constant));
+            if (is_integer64(t) && std::isfinite(d.value->constant)) {
+                // Kept exact: a 64-bit float would round it.
+                v = new_variable(d.name, d.where, t, Storage::Global, owner);
+                v->constant = d.value->constant;
+            } else {
+                v = new_variable(d.name, d.where, Type::Double, Storage::Global, owner);
+                v->constant = static_cast<long double>(static_cast<double>(d.value->constant));
+            }
         } else if (t != Type::None) {
             diagnostics_.error(d.value->where, "the value of a CONST must be a number or a string known when compiling",
                                d.value->length);
@@ -259,8 +265,32 @@ private:
 
     static Type arithmetic_type(Type a, Type b) {
         if (is_float(a) || is_float(b)) return Type::Extended;
+        if (is_integer64(a) || is_integer64(b)) return is_unsigned(a) && is_unsigned(b) ? Type::ULongInt : Type::LongInt;
         if (is_unsigned(a) && is_unsigned(b)) return Type::Dword;
         return Type::Integer;
+    }
+
+    // '-' of two unsigned integers can go below 0: DWORD gives INTEGER,
+    // ULONGINT gives LONGINT.
+    static Type difference_type(Type a, Type b) {
+        Type t = arithmetic_type(a, b);
+        if (t == Type::Dword) return Type::Integer;
+        if (t == Type::ULongInt) return Type::LongInt;
+        return t;
+    }
+
+    // AND, OR and XOR combine 64 bits; with a ULONGINT operand they read as
+    // one (u AND 255, u XOR 1 stay unsigned), else with a LONGINT as that.
+    static Type bitwise_type(Type a, Type b) {
+        if (a == Type::ULongInt || b == Type::ULongInt) return Type::ULongInt;
+        if (a == Type::LongInt || b == Type::LongInt) return Type::LongInt;
+        return Type::Integer;
+    }
+
+    // '\' and MOD give an integer: 64-bit when an operand is.
+    static Type quotient_type(Type a, Type b) {
+        if (!is_integer64(a) && !is_integer64(b)) return Type::Integer;
+        return is_unsigned(a) && is_unsigned(b) ? Type::ULongInt : Type::LongInt;
     }
 
     void fold(Expr& e, long double value) {
@@ -279,7 +309,8 @@ private:
                 fold(e, static_cast<long double>(e.integer));
                 if (e.integer <= 0x7fffffffu) return Type::Integer;
                 if (e.integer <= 0xffffffffu) return Type::Dword;
-                return Type::Extended;
+                if (e.integer <= 0x7fffffffffffffffu) return Type::LongInt;
+                return Type::ULongInt;
             case ExprKind::FloatLiteral:
                 fold(e, e.number);
                 return Type::Extended;
@@ -616,7 +647,8 @@ private:
         }
         if (e.op == TokenKind::Minus) {
             if (e.args[0]->is_constant) fold(e, -e.args[0]->constant);
-            return is_float(t) ? Type::Extended : Type::Integer;
+            if (is_float(t)) return Type::Extended;
+            return is_integer64(t) ? Type::LongInt : Type::Integer;
         }
         if (e.args[0]->is_constant) fold(e, e.args[0]->constant == 0 ? 1 : 0);
         return Type::Integer;  // NOT gives 1 or 0
@@ -676,7 +708,7 @@ private:
                 return arithmetic_type(a, b);
             case TokenKind::Minus:
                 if (both) fold(e, l.constant - r.constant);
-                return arithmetic_type(a, b) == Type::Dword ? Type::Integer : arithmetic_type(a, b);
+                return difference_type(a, b);
             case TokenKind::Star:
                 if (both) fold(e, l.constant * r.constant);
                 return arithmetic_type(a, b);
@@ -692,7 +724,7 @@ private:
                     long double x = std::nearbyint(l.constant), y = std::nearbyint(r.constant);
                     fold(e, e.op == TokenKind::Backslash ? std::trunc(x / y) : std::fmod(x, y));
                 }
-                return Type::Integer;
+                return quotient_type(a, b);
             case TokenKind::KwAnd:
             case TokenKind::KwOr:
             case TokenKind::KwXor:
@@ -701,7 +733,7 @@ private:
                     int64_t v = e.op == TokenKind::KwAnd ? (x & y) : e.op == TokenKind::KwOr ? (x | y) : (x ^ y);
                     fold(e, static_cast<long double>(v));
                 }
-                return Type::Integer;
+                return bitwise_type(a, b);
             default: return Type::None;
         }
     }
@@ -1130,10 +1162,13 @@ private:
         // An integer index without STEP counts its passes in 64 bits.
         if (s.index && is_integer(s.index->type) && !s.has_step && s.args.size() > 1 && s.args[1]->is_constant) {
             long double limit = std::nearbyint(s.args[1]->constant);
-            if (!(limit >= -9223372036854775808.0L && limit < 9223372036854775808.0L)) {
+            bool unsigned64 = s.index->type == Type::ULongInt;
+            long double top = unsigned64 ? 18446744073709551616.0L : 9223372036854775808.0L;
+            if (!(limit >= -9223372036854775808.0L && limit < top)) {
                 diagnostics_.error(s.args[1]->where,
-                                   "the limit of this FOR is past the 64-bit range its passes are counted in "
-                                   "(-9223372036854775808 to 9223372036854775807); give a limit inside that range",
+                                   std::string("the limit of this FOR is past the 64-bit range its passes are counted in (") +
+                                       (unsigned64 ? "0 to 18446744073709551615" : "-9223372036854775808 to 9223372036854775807") +
+                                       "); give a limit inside that range",
                                    s.args[1]->length);
             }
         }
@@ -1278,14 +1313,19 @@ private:
         }
         d.variable->type = Type::None;
         if (record) return;  // its TYPE has been reported
+        if (std::string advice = foreign_type_advice(fold_case(d.record_name)); !advice.empty()) {
+            diagnostics_.error(d.type_where, "'" + d.record_name + "' is not a type; " + advice,
+                               static_cast<uint32_t>(d.record_name.size()));
+            return;
+        }
         std::vector<std::string> names = value_type_names();
         for (std::string& r : symbols_.record_names()) names.push_back(std::move(r));
         std::string guess = closest_name(d.record_name, names);
         diagnostics_.error(d.type_where,
                            "'" + d.record_name + "' is not a type" +
                                (guess.empty() ? "; declare it with TYPE " + d.record_name +
-                                                    " ... END TYPE, or use BYTE, SHORT, WORD, INTEGER, DWORD, SINGLE, "
-                                                    "DOUBLE, EXTENDED or STRING"
+                                                    " ... END TYPE, or use BYTE, SHORT, WORD, INTEGER, DWORD, LONGINT, "
+                                                    "ULONGINT, SINGLE, DOUBLE, EXTENDED or STRING"
                                               : "; did you mean '" + guess + "'?"),
                            static_cast<uint32_t>(d.record_name.size()));
     }

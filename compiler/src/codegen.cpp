@@ -212,6 +212,8 @@ void Emitter::procedure(const Procedure& proc) {
             case Type::Byte: emit("movzbl " + slot + "(%rip), %eax"); break;
             case Type::Short: emit("movswl " + slot + "(%rip), %eax"); break;
             case Type::Word: emit("movzwl " + slot + "(%rip), %eax"); break;
+            case Type::LongInt:
+            case Type::ULongInt: emit("movq " + slot + "(%rip), %rax"); break;
             default: emit("movl " + slot + "(%rip), %eax"); break;
         }
         emit("movq " + std::to_string(saved_result) + "(%rbp), %rcx");
@@ -329,40 +331,8 @@ qx_concat:
 
 )";
     }
-    if (needs_integer_text_) {
-        // The text of an integer-typed value in st(0) (popped): signed or
-        // unsigned 32-bit by its value, else the float text (a result past
-        // 32 bits, or an infinity from a division by zero).
-        out += R"(	.type qx_integer_text, @function
-qx_integer_text:
-	subq $24, %rsp
-	fld %st(0)
-	fistpq (%rsp)
-	movq (%rsp), %rax
-	movslq %eax, %rcx
-	cmpq %rax, %rcx
-	je 1f
-	movq %rax, %rcx
-	shrq $32, %rcx
-	jz 2f
-	fstpt (%rsp)
-	call float_text
-	addq $24, %rsp
-	ret
-1:	fstp %st(0)
-	movl %eax, %edi
-	call signed_text
-	addq $24, %rsp
-	ret
-2:	fstp %st(0)
-	movl %eax, %edi
-	call unsigned_text
-	addq $24, %rsp
-	ret
-	.size qx_integer_text, .-qx_integer_text
-
-)";
-    }
+    if (needs_integer_text_) out += integer_text_helper();
+    if (needs_wrap64_) out += wrap64_helper();
     if (needs_read_line_) out += read_line_helper();
     out += swap_helper_text();
     if (needs_power_) {

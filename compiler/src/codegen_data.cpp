@@ -2,6 +2,8 @@
 // INPUT make.
 #include "emitter.h"
 
+#include "arrays/decimal_text.h"
+
 namespace qxc {
 
 void Emitter::load_data_list() {
@@ -13,8 +15,15 @@ void Emitter::read_statement(const Stmt& s) {
     for (const auto& target : s.args) {
         hold_target(*target);
         load_data_list();
-        emit("call data_read");
-        store_text_into(*target);
+        if (target->type == Type::String) {
+            emit("call data_read");
+            store_text_into(*target);
+            continue;
+        }
+        // The item's value was converted when compiling.
+        needs_data_numbers_ = true;
+        emit("call data_read_number");
+        store_number_result(*target);
     }
 }
 
@@ -39,15 +48,49 @@ void Emitter::store_text_into(const Expr& target) {
     emit("xorl %edx, %edx");
     emit("fnclex");
     emit("call text_to_number");
+    store_number_result(target);
+}
+
+void Emitter::store_number_result(const Expr& target) {
     if (target.field) return store_number_at(target.type, field_address(target));
     store_number(*target.variable);
 }
 
 // The runtime's DataList record: the items' text and the count read so far.
 std::string Emitter::data_list_text() {
-    std::string out = "\t.data\n\t.balign 8\n\t.type qx_data, @object\n\t.size qx_data, 16\nqx_data:\n";
-    out += "\t.quad " + data_items_label_ + "\n\t.long 0\n\t.long 0\n";
-    return out;
+    std::string out = "\t.data\n\t.balign 8\n\t.type qx_data, @object\n\t.size qx_data, 24\nqx_data:\n";
+    out += "\t.quad " + data_items_label_ + "\n\t.long 0\n";
+    if (!needs_data_numbers_) return out + "\t.long 0\n\t.quad 0\n";
+    return out + data_numbers_text();
+}
+
+// The item count, then each item as the runtime's DataNumber: the bits of
+// its value, whether it is a number, where the next item begins; written
+// two quads an item, four items a line.
+std::string Emitter::data_numbers_text() {
+    const std::string& text = program_.data_text;
+    std::string items;
+    int32_t count = 0;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find(',', start);
+        if (end == std::string::npos) end = text.size();
+        rt::ExtendedBits bits{0, 0};
+        bool number = rt::decimal_text_bits(text.data() + start, static_cast<int32_t>(end - start), &bits);
+        if (!number) bits = rt::ExtendedBits{0, 0};
+        int64_t next = end < text.size() ? static_cast<int64_t>(end + 1) : -1;
+        uint64_t packed = static_cast<uint64_t>(bits.sign_exponent) | (uint64_t{number} << 16) |
+                          (static_cast<uint64_t>(next) << 32);
+        items += count % 4 == 0 ? "\t.quad " : ",";
+        items += std::to_string(bits.significand) + "," + std::to_string(packed);
+        if (count % 4 == 3) items += "\n";
+        ++count;
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    if (count % 4 != 0) items += "\n";
+    return "\t.long " + std::to_string(count) + "\n\t.quad qx_data_numbers\n\t.section .rodata\n\t.balign 8\n"
+           "qx_data_numbers:\n" + items + "\t.data\n";
 }
 
 }  // namespace qxc

@@ -23,6 +23,8 @@ void Emitter::load_field(const Expr& e) {
         case Type::Short: return emit("filds " + at);
         case Type::Integer: return emit("fildl " + at);
         case Type::Dword: emit("movl " + at + ", %eax"); break;
+        case Type::LongInt:
+        case Type::ULongInt: return load_integer64(e.field->type, at);
         case Type::Single: return emit("flds " + at);
         case Type::Double: return emit("fldl " + at);
         default: return emit("fldt " + at);

@@ -100,11 +100,12 @@ void Emitter::console_line_input(const Stmt& s) {
 // record moves with its buffer, nothing is copied.
 void Emitter::swap_statement(const Stmt& s) {
     target_address(*s.args[0]);
-    push_rax();
+    reserve_stack(16);
+    emit("movq %rax, (%rsp)");
     target_address(*s.args[1]);
     emit("movq %rax, %rsi");
-    pop_rax();
-    emit("movq %rax, %rdi");
+    emit("movq (%rsp), %rdi");
+    release_stack(16);
     uint32_t width = swap_width(*s.args[0]);
     auto exchange = [&](const char* suffix, const char* a, const char* b) {
         emit(std::string("mov") + suffix + " (%rdi), " + a);
@@ -191,11 +192,12 @@ void Emitter::element_field_assign(const Stmt& s) {
     if (target.type == Type::Record) {
         // A whole record: source address, then destination, then the copy.
         target_address(value);
-        push_rax();
+        reserve_stack(16);
+        emit("movq %rax, (%rsp)");
         target_address(target);
         emit("movq %rax, %rsi");
-        pop_rax();
-        emit("movq %rax, %rdi");
+        emit("movq (%rsp), %rdi");
+        release_stack(16);
         emit("movl $" + std::to_string(target.variable->record->size) + ", %edx");
         emit("call copy_bytes");
         return;

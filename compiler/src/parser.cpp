@@ -789,11 +789,13 @@ private:
         const Token& t = peek();
         Type type = t.kind == TokenKind::Identifier ? type_from_name(fold_case(t.text)) : Type::None;
         if (type == Type::None && t.kind == TokenKind::Identifier) {
+            std::string advice = foreign_type_advice(fold_case(t.text));
+            if (!advice.empty()) fail(t, "'" + std::string(t.text) + "' is not a type; " + advice);
             std::string guess = closest_type_name(std::string(t.text));
             if (!guess.empty()) fail(t, "'" + std::string(t.text) + "' is not a type; did you mean '" + guess + "'?");
         }
         if (type == Type::None) {
-            fail(t, "expected a type (BYTE, SHORT, WORD, INTEGER, DWORD, SINGLE, DOUBLE, EXTENDED or STRING), found " +
+            fail(t, "expected a type (BYTE, SHORT, WORD, INTEGER, DWORD, LONGINT, ULONGINT, SINGLE, DOUBLE, EXTENDED or STRING), found " +
                         found(t));
         }
         advance();

@@ -61,6 +61,18 @@ std::string closest_statement_keyword(const std::string& name) {
     return closest_name(name, candidates);
 }
 
+std::string foreign_type_advice(std::string_view folded_name) {
+    static constexpr const char* kSigned64[] = {"int64", "longlong", "_integer64", "integer64", "quad", "int64_t"};
+    static constexpr const char* kUnsigned64[] = {"uint64", "ulonglong", "qword", "uint64_t", "uinteger64"};
+    for (const char* w : kSigned64) {
+        if (folded_name == w) return "a 64-bit integer is LONGINT in Quelbrix (ULONGINT for an unsigned one)";
+    }
+    for (const char* w : kUnsigned64) {
+        if (folded_name == w) return "an unsigned 64-bit integer is ULONGINT in Quelbrix (LONGINT for a signed one)";
+    }
+    return {};
+}
+
 std::string closest_type_name(const std::string& name) {
     return closest_name(name, value_type_names());
 }
