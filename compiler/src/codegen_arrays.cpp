@@ -119,7 +119,7 @@ void Emitter::element_address_into(const Expr& e, int r) {
     const int dimensions = std::countr_zero(static_cast<unsigned>(array.array_shapes)) + 1;
     const int given = static_cast<int>(e.args.size());
     const bool lower = array.array_lower_bounds;
-    const uint32_t size = storage_size(array.type);
+    const uint32_t size = array.record ? static_cast<uint32_t>(array.record->size) : storage_size(array.type);
     const char* offset = kScratch[r].d;
     bool started = false;  // offset holds the sum of the terms so far
     for (int k = 0; k < dimensions; ++k) {

@@ -52,6 +52,7 @@ void Emitter::store_text_into(const Expr& target) {
 }
 
 void Emitter::store_number_result(const Expr& target) {
+    if (is_held_target(target)) return store_number_held(target);
     if (target.field) return store_number_at(target.type, field_address(target));
     store_number(*target.variable);
 }

@@ -59,10 +59,16 @@ void Emitter::store_text_held(const Expr& target) {
     emit("movq %rax, %rdi");
     emit("movl %edx, %esi");
     emit("xorl %edx, %edx");
+    emit("fnclex");
     emit("call text_to_number");
+    store_number_held(target);
+}
+
+// The number on the x87 into the held target.
+void Emitter::store_number_held(const Expr& target) {
     emit("movq (%rsp), %rcx");
     release_stack(16);
-    store_number_at(type, "(%rcx)");
+    store_number_at(target.kind == ExprKind::Field ? target.field->type : target.variable->type, "(%rcx)");
 }
 
 // INPUT: one line into the runtime's line buffer; target k receives the

@@ -174,6 +174,7 @@ private:
     static bool is_held_target(const Expr& target);
     void hold_target(const Expr& target);
     void store_text_held(const Expr& target);
+    void store_number_held(const Expr& target);
     void target_address(const Expr& target);    // a variable's, element's or field's address into %rax
     void console_line_input(const Stmt& s);     // INPUT and LINE INPUT from standard input
     void swap_statement(const Stmt& s);

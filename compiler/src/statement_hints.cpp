@@ -57,6 +57,7 @@ std::string closest_statement_keyword(const std::string& name) {
     std::vector<std::string> candidates = {"PRINT", "INPUT", "DIM",  "CONST", "IF",   "ELSE",     "ELSEIF",
                                            "WHILE", "WEND",  "DO",   "LOOP",  "FOR",  "NEXT",     "EXIT",
                                            "SUB",   "CALL",  "LET",  "END",   "FUNCTION", "LOCAL"};
+    for (const char* word : {"SWAP", "ERASE"}) candidates.push_back(word);
     for (std::string& b : builtin_names(BuiltinForm::Statement)) candidates.push_back(std::move(b));
     return closest_name(name, candidates);
 }

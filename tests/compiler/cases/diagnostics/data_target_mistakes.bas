@@ -33,3 +33,4 @@ PRINT pts(1).x(2)          ' error: 32:15 expected ';' or ',' between PRINT item
 Shift pts(1)               ' error: 33:7 argument 1 of Shift must be a record of TYPE Other; the elements of 'pts' are Point records
 SUB Shift(r AS Other)
 END SUB
+SWAPP x, d                 ' error: 36:1 unknown statement 'SWAPP'; did you mean 'SWAP'?
