@@ -119,7 +119,7 @@ void Emitter::element_address_into(const Expr& e, int r) {
     const int dimensions = std::countr_zero(static_cast<unsigned>(array.array_shapes)) + 1;
     const int given = static_cast<int>(e.args.size());
     const bool lower = array.array_lower_bounds;
-    const uint32_t size = array.record ? static_cast<uint32_t>(array.record->size) : storage_size(array.type);
+    const uint64_t size = array.record ? array.record->size : storage_size(array.type);
     const char* offset = kScratch[r].d;
     bool started = false;  // offset holds the sum of the terms so far
     for (int k = 0; k < dimensions; ++k) {
@@ -357,10 +357,13 @@ void Emitter::assign_element(const Stmt& s) {
     }
     if (is_integer(type) && is_integer_exact(value)) {
         // Exact, so the store takes its low bytes as rounding would.
-        if (in_registers && value.is_constant) {
+        Width width = is_integer64(type) ? Width::Full64 : Width::Low32;
+        if (in_registers && value.is_constant && (width == Width::Low32 || (facts(value).range.low >= INT32_MIN && facts(value).range.low <= INT32_MAX))) {
             element_address_into(target, 0);
             int64_t v = facts(value).range.low;
             switch (type) {
+                case Type::LongInt:
+                case Type::ULongInt: emit("movq $" + std::to_string(v) + ", (%rax)"); break;
                 case Type::Byte: emit("movb $" + std::to_string(static_cast<int8_t>(v)) + ", (%rax)"); break;
                 case Type::Short:
                 case Type::Word: emit("movw $" + std::to_string(static_cast<int16_t>(v)) + ", (%rax)"); break;
@@ -369,14 +372,14 @@ void Emitter::assign_element(const Stmt& s) {
             return;
         }
         if (in_registers) {
-            integer_into(value, 0, Width::Low32);
+            integer_into(value, 0, width);
             element_address_into(target, 1);
         } else if (value.is_constant || value.kind == ExprKind::Variable) {
             call_array_element(target);
             emit("movq %rax, %rcx");
-            integer_into(value, 0, Width::Low32);
+            integer_into(value, 0, width);
         } else {
-            integer_into(value, 0, Width::Low32);
+            integer_into(value, 0, width);
             int bytes = save_scratch(1);
             call_array_element(target);
             emit("movq %rax, %rcx");

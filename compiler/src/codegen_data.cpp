@@ -20,10 +20,16 @@ void Emitter::read_statement(const Stmt& s) {
             store_text_into(*target);
             continue;
         }
-        // The item's value was converted when compiling.
+        // The item's value was converted when compiling; the flags earlier
+        // arithmetic left are cleared as for every conversion.
         needs_data_numbers_ = true;
+        emit("fnclex");
         emit("call data_read_number");
-        store_number_result(*target);
+        if (is_held_target(*target)) {
+            store_number_held(target->kind == ExprKind::Field ? target->field->type : target->variable->type);
+        } else {
+            store_number_result(*target);
+        }
     }
 }
 
@@ -52,7 +58,6 @@ void Emitter::store_text_into(const Expr& target) {
 }
 
 void Emitter::store_number_result(const Expr& target) {
-    if (is_held_target(target)) return store_number_held(target);
     if (target.field) return store_number_at(target.type, field_address(target));
     store_number(*target.variable);
 }

@@ -635,7 +635,7 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
             emit("movq %rax, " + slot);
             emit("movl %edx, " + std::to_string(16 * i + 8) + "(%rsp)");
         } else if (is_integer(param.type) && is_integer_exact(a)) {
-            integer_into(a, 0, Width::Low32);
+            integer_into(a, 0, is_integer64(param.type) ? Width::Full64 : Width::Low32);
             store_integer_at(param.type, slot);
         } else {
             number(a);

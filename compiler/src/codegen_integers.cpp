@@ -338,6 +338,11 @@ RelationJumps Emitter::integer_compare(const Expr& e, int r) {
 // target = value for an integer target: the low bits of the exact value;
 // target = target + v and target = target - v change it in place.
 void Emitter::store_exact_integer(const Variable& target, const Expr& value) {
+    if (is_integer64(target.type)) {
+        integer_into(value, 0, Width::Full64);
+        store_integer_at(target.type, address(target));
+        return;
+    }
     const char* suffix = target.type == Type::Byte                                   ? "b "
                          : target.type == Type::Short || target.type == Type::Word ? "w "
                                                                                     : "l ";

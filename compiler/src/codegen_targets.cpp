@@ -61,14 +61,14 @@ void Emitter::store_text_held(const Expr& target) {
     emit("xorl %edx, %edx");
     emit("fnclex");
     emit("call text_to_number");
-    store_number_held(target);
+    store_number_held(type);
 }
 
-// The number on the x87 into the held target.
-void Emitter::store_number_held(const Expr& target) {
+// The number on the x87 into the target whose address waits on the stack.
+void Emitter::store_number_held(Type type) {
     emit("movq (%rsp), %rcx");
     release_stack(16);
-    store_number_at(target.kind == ExprKind::Field ? target.field->type : target.variable->type, "(%rcx)");
+    store_number_at(type, "(%rcx)");
 }
 
 // INPUT: one line into the runtime's line buffer; target k receives the
@@ -177,9 +177,7 @@ void Emitter::fpu_pop_into_target(const Expr& target) {
     emit("leaq qx_cell(%rip), %rdi");
     emit("call fpu_pop");
     emit("fldt qx_cell(%rip)");
-    emit("movq (%rsp), %rcx");
-    release_stack(16);
-    store_number_at(type, "(%rcx)");
+    store_number_held(type);
 }
 
 void Emitter::erase_statement(const Stmt& s) {

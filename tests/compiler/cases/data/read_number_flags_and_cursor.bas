@@ -1,13 +1,13 @@
-' A numeric READ converted when compiling still behaves as the run-time
-' conversion does with an invalid-operation flag left on the x87: a number
-' item gives 0 and resets the unit (as INPUT does), an item that is not a
-' number leaves the flag. Numeric and STRING READs share one cursor.
+' A numeric READ converted when compiling clears the flags earlier
+' arithmetic left on the x87 first, as INPUT does, so a flag left set
+' changes neither the value nor what the unit reports afterwards, whether
+' the item is a number or not. Numeric and STRING READs share one cursor.
 DIM r AS EXTENDED, t AS EXTENDED, n AS INTEGER, s AS STRING
 FPU.init
 FPU.mul
 PRINT FPU.error          ' expect: 65
 READ r
-PRINT FPU.error          ' expect: 0
+PRINT r; " "; FPU.error  ' expect: 42 0
 FPU.init
 FPU.mul
 INPUT t                  ' input: 42
@@ -15,11 +15,11 @@ PRINT FPU.error          ' expect: 0
 FPU.init
 FPU.mul
 READ r
-PRINT FPU.error          ' expect: 65
+PRINT FPU.error          ' expect: 0
 FPU.init
 FPU.mul
 INPUT t                  ' input: abc
-PRINT FPU.error          ' expect: 65
+PRINT FPU.error          ' expect: 0
 FPU.init
 READ s, n, s, n
 PRINT s; " "; n          ' expect: 9 0
