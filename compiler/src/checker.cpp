@@ -462,9 +462,12 @@ private:
         bool wants_text = b.params[i] == ArgKind::Text || b.params[i] == ArgKind::TextData;
         if (arg.type == Type::None) return;
         if (b.params[i] == ArgKind::NumericVariable) {
-            if (!is_numeric_variable(arg)) {
+            // FPU.pop fills its target; m.Write reads a variable's own bytes.
+            bool fills = std::string_view(b.name) == "FPU.POP";
+            if (!is_numeric_variable(arg) && !(fills && is_numeric_target(arg))) {
                 diagnostics_.error(arg.where, std::string("argument ") + std::to_string(i + 1) + " of " + b.usage +
-                                                  " must be a numeric variable, which receives the value",
+                                                  " must be a numeric variable" + (fills ? ", element or field" : "") +
+                                                  ", which receives the value",
                                    arg.length);
             }
             return;
@@ -566,6 +569,10 @@ private:
         e.builtin = b;
         if (!check_arguments(e, *b)) return Type::None;
         return b->result;
+    }
+
+    static bool is_numeric_target(const Expr& e) {
+        return (e.kind == ExprKind::Element || e.kind == ExprKind::Field) && is_numeric(e.type);
     }
 
     bool is_numeric_variable(const Expr& e) const {

@@ -225,6 +225,7 @@ void Emitter::fpu_load(const Stmt& s) {
 }
 
 void Emitter::fpu_pop(const Stmt& s) {
+    if (s.args[0]->kind != ExprKind::Variable) return fpu_pop_into_target(*s.args[0]);
     const Variable& target = *s.args[0]->variable;
     if (target.type == Type::Extended) {
         emit("leaq " + address(target) + ", %rdi");

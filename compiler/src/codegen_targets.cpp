@@ -164,6 +164,22 @@ qx_swap_bytes:
 )";
 }
 
+void Emitter::fpu_pop_into_target(const Expr& target) {
+    Type type = target.kind == ExprKind::Field ? target.field->type : target.variable->type;
+    target_address(target);
+    if (type == Type::Extended) {
+        emit("movq %rax, %rdi");
+        emit("call fpu_pop");
+        return;
+    }
+    reserve_stack(16);
+    emit("movq %rax, (%rsp)");
+    emit("leaq qx_cell(%rip), %rdi");
+    emit("call fpu_pop");
+    emit("fldt qx_cell(%rip)");
+    store_number_held(type);
+}
+
 void Emitter::erase_statement(const Stmt& s) {
     for (const auto& a : s.args) {
         emit("leaq " + address(*a->variable) + ", %rdi");

@@ -195,6 +195,7 @@ private:
     void swap_statement(const Stmt& s);
     void erase_statement(const Stmt& s);
     void element_field_assign(const Stmt& s);   // array(i).field = value
+    void fpu_pop_into_target(const Expr& target);  // FPU.pop into an element or a field
     std::string swap_helper_text() const;
     bool needs_swap_bytes_ = false;
 

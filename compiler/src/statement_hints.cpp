@@ -54,6 +54,7 @@ std::string closest_statement_keyword(const std::string& name) {
                                            "WHILE", "WEND",  "DO",     "LOOP",  "FOR",      "NEXT",    "EXIT",
                                            "SUB",   "CALL",  "LET",    "END",   "FUNCTION", "LOCAL",   "SELECT",
                                            "CASE",  "CONTINUE", "DECLARE"};
+    for (const char* word : {"SWAP", "ERASE"}) candidates.push_back(word);
     for (std::string& b : builtin_names(BuiltinForm::Statement)) candidates.push_back(std::move(b));
     return closest_name(name, candidates);
 }

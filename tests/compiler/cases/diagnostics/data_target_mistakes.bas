@@ -30,3 +30,7 @@ LINE INPUT "n: "; x        ' error: 29:19 LINE INPUT reads a whole line of text,
 INPUT "n: "; x, : x = 1     ' error: 30:17 expected a variable to INPUT into
 x(1) = 2                   ' error: 31:1 'x' is not an array
 PRINT pts(1).x(2)          ' error: 32:15 expected ';' or ',' between PRINT items, found '('
+Shift pts(1)               ' error: 33:7 argument 1 of Shift must be a record of TYPE Other; the elements of 'pts' are records of TYPE Point
+SUB Shift(r AS Other)
+END SUB
+SWAPP x, d                 ' error: 36:1 unknown statement 'SWAPP'; did you mean 'SWAP'?
