@@ -40,21 +40,6 @@ std::string assembly_text_literal(const std::string& text) {
     return out + "\"";
 }
 
-}  // namespace
-
-std::string with_offsets(std::string text, std::initializer_list<std::pair<const char*, int>> offsets) {
-    for (const auto& [name, value] : offsets) {
-        std::string number = std::to_string(value);
-        size_t length = std::strlen(name);
-        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + number.size())) {
-            text.replace(at, length, number);
-        }
-    }
-    return text;
-}
-
-namespace {
-
 std::string symbol_safe(const std::string& name) {
     std::string out;
     for (char c : fold_case(name)) out += c == '$' ? std::string("_S") : std::string(1, c);
@@ -86,7 +71,6 @@ std::string Emitter::run() {
     code_ += "\t.text\n";
     main_body();
     for (const auto& proc : program_.procedures) procedure(*proc);
-    code_ += helpers_text();
     code_ += data_section();
     if (!data_items_label_.empty()) code_ += data_list_text();
     code_ += program_name_text();
@@ -298,146 +282,6 @@ std::string Emitter::program_name_text() const {
     if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name = name.substr(0, dot);
     return "\t.section .rodata\n\t.globl program_name\n\t.type program_name, @object\nprogram_name:\n\t.ascii " +
            assembly_text_literal(name) + "\n\t.byte 0\n";
-}
-
-// Small routines the generated code calls, written out only when used.
-std::string Emitter::helpers_text() {
-    std::string out = object_helpers_text();
-    if (needs_concat_) {
-        // a + b for texts: %rdi/%esi and %rdx/%ecx in, the joined text in a
-        // runtime temporary out.
-        out += R"(	.type qx_concat, @function
-qx_concat:
-	pushq %rbx
-	pushq %r12
-	pushq %r13
-	pushq %r14
-	pushq %r15
-	movq %rdi, %r12
-	movl %esi, %r13d
-	movq %rdx, %r14
-	movl %ecx, %r15d
-	call temp_string
-	movq %rax, %rbx
-	movq %rax, %rdi
-	leal (%r13,%r15), %esi
-	call string_alloc
-	movq %r12, %rdi
-	movq %rbx, %rsi
-	movl %r13d, %edx
-	call string_append
-	movq %r14, %rdi
-	movq %rbx, %rsi
-	movl %r15d, %edx
-	call string_append
-	popq %r15
-	popq %r14
-	popq %r13
-	popq %r12
-	popq %rbx
-	ret
-	.size qx_concat, .-qx_concat
-
-)";
-    }
-    if (needs_integer_text_) {
-        // The text of an integer-typed value in st(0) (popped): signed or
-        // unsigned 32-bit by its value, else the float text (a result past
-        // 32 bits, or an infinity from a division by zero).
-        out += R"(	.type qx_integer_text, @function
-qx_integer_text:
-	subq $24, %rsp
-	fld %st(0)
-	fistpq (%rsp)
-	movq (%rsp), %rax
-	movslq %eax, %rcx
-	cmpq %rax, %rcx
-	je 1f
-	movq %rax, %rcx
-	shrq $32, %rcx
-	jz 2f
-	fstpt (%rsp)
-	call float_text
-	addq $24, %rsp
-	ret
-1:	fstp %st(0)
-	movl %eax, %edi
-	call signed_text
-	addq $24, %rsp
-	ret
-2:	fstp %st(0)
-	movl %eax, %edi
-	call unsigned_text
-	addq $24, %rsp
-	ret
-	.size qx_integer_text, .-qx_integer_text
-
-)";
-    }
-    if (needs_read_line_) out += read_line_helper();
-    if (needs_power_) {
-        // x ^ y with x in st(0) and y in st(1); leaves x ^ y alone in their
-        // place. A negative x takes an integral y (its sign follows y's
-        // parity); otherwise the result is not a number.
-        out += R"(	.type qx_power, @function
-qx_power:
-	fldz
-	fucomip %st(2), %st
-	jp 1f
-	je 7f
-1:	fldz
-	fucomip %st(1), %st
-	jp 3f
-	je 5f
-	jb 3f
-	fld %st(1)
-	frndint
-	fucomip %st(2), %st
-	jne 3f
-	jp 3f
-	fld %st(1)
-	fistpq qx_cell+8(%rip)
-	fabs
-	call 2f
-	testb $1, qx_cell+8(%rip)
-	jz 4f
-	fchs
-	ret
-2:	fyl2x
-	fld %st(0)
-	frndint
-	fxch
-	fsub %st(1), %st
-	f2xm1
-	fld1
-	faddp
-	fscale
-	fstp %st(1)
-	ret
-3:	call 2b
-4:	ret
-5:	fstp %st(0)
-	fldz
-	fucomip %st(1), %st
-	jb 6f
-	fstp %st(0)
-	fldz
-	fld1
-	fdiv %st(1), %st
-	fstp %st(1)
-	ret
-6:	fstp %st(0)
-	fldz
-	ret
-7:	fstp %st(0)
-	fstp %st(0)
-	fld1
-	ret
-	.size qx_power, .-qx_power
-
-)";
-    }
-    return out;
 }
 
 }  // namespace qxc

@@ -95,6 +95,12 @@ RTLIB_API void stream_sync_length(void);
 // of the line end's write (2, or a negative error).
 RTLIB_API int32_t stream_write_line(const char* buffer, int32_t count);
 
+// LINE INPUT #: stream's next line, without its line end (a line feed,
+// and a carriage return before it), in a temporary string. Reads byte by
+// byte through stream_transfer up to the line feed or the stream's end
+// (its cursor at its capacity, or a read that brings nothing).
+RTLIB_API StrView stream_read_line(DynString* stream);
+
 // 1 when current_input_stream's cursor has reached its capacity, else 0.
 RTLIB_API int32_t stream_eof(void);
 

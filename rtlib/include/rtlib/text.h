@@ -13,6 +13,11 @@ RTLIB_API StrView number_to_text(int32_t kind, int32_t int_value, long double fl
 RTLIB_API StrView unsigned_text(uint32_t value);  // decimal digits of value
 RTLIB_API StrView signed_text(int32_t value);     // a "-" for negatives, then the digits
 RTLIB_API StrView float_text(long double value);  // the dialect's float text
+// The text of a value that integer arithmetic left on the x87 (integers are
+// exact there past 32 bits), rounded as the unit rounds: signed_text when it
+// fits 32 bits signed, unsigned_text when it fits 32 bits unsigned, else
+// float_text of the value (a result past 32 bits, an infinity, a NaN).
+RTLIB_API StrView integer_value_text(long double value);
 
 // PRINT and STR$ of LONGINT and ULONGINT: the full decimal text of a 64-bit
 // value ("-" for negatives, no blank, no exponent), in a temporary string.
@@ -62,6 +67,8 @@ RTLIB_API int32_t compare_text(StrView a, StrView b);
 RTLIB_API int32_t compare_numbers(long double l, long double r);
 // The string functions give their result in a temporary string; a count of
 // 0 or less gives the empty text.
+// String +: a followed by b.
+RTLIB_API StrView concat_text(StrView a, StrView b);
 // n copies of the byte at c.
 RTLIB_API StrView string_of_char(const char* c, int32_t n);
 // LEFT$(s, n): the first n bytes of s, all of s when it is shorter.
@@ -114,5 +121,11 @@ RTLIB_API void variant_set(VariantCell* cell, uint16_t tag, long double number, 
 // Tag 0 writes the float to *number and returns the empty text; any other
 // tag returns the stored text.
 RTLIB_API StrView variant_get(const VariantCell* cell, long double* number);
+// A VARIANT read as a number: the float a tag-0 cell holds; a cell holding
+// a text ends the program with runtime error 5 ("Variant type error").
+RTLIB_API long double variant_number(const VariantCell* cell);
+// A VARIANT read as a text: the text the cell holds; a cell holding a
+// number ends the program with runtime error 5.
+RTLIB_API StrView variant_text(const VariantCell* cell);
 
 #endif
