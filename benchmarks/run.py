@@ -71,6 +71,11 @@ def generate_readdata(kind, path):
             f.write("10 S = 0\n20 FOR I = 1 TO 100000\n30 READ X\n40 S = S + X\n50 NEXT I\n60 PRINT S\n70 END\n")
             for n, r in enumerate(rows):
                 f.write(f"{100 + n} DATA {r}\n")
+        elif kind == "bbc":
+            f.write("S = 0\nFOR I% = 1 TO 100000\n  READ X%\n  S = S + X%\nNEXT\n")
+            f.write('F% = OPENOUT "answer.txt" : BPUT#F%, STR$(S) : CLOSE#F%\nEND\n')
+            for r in rows:
+                f.write("DATA " + r + "\n")
         elif kind == "c":
             f.write("#include <stdio.h>\nstatic const int data[] = {\n")
             for r in rows:
@@ -90,8 +95,15 @@ def source(name, kind, work):
     return path if os.path.exists(path) else None
 
 
+# brandy is an SDL build: it runs without a display under the dummy video
+# driver, and its programs write their answer to this file instead of the
+# screen.
+BRANDY_ANSWER = "answer.txt"
+
+
 def build_variants(name, qxc, work):
-    """name -> list of (label, command, cwd) that run the benchmark."""
+    """name -> list of (label, command, cwd) that run the benchmark. A peer
+    that is not installed is left out."""
     variants = []
     bas = source(name, "bas", work)
     if bas:
@@ -112,23 +124,71 @@ def build_variants(name, qxc, work):
     bwb = source(name, "bwb", work)
     if bwb and shutil.which("bwbasic"):
         variants.append(("bwbasic", ["bwbasic", bwb], work))
+    bbc = source(name, "bbc", work)
+    if bbc and shutil.which("brandy"):
+        variants.append(("brandy", ["brandy", "-quit", bbc], work))
     return variants
 
 
-def time_once(command, cwd, timeout):
-    """The CPU time (user + system) of one run: on a shared machine it
-    varies far less than the wall-clock time, and counts the same work."""
+TIMED_OUT = "timed out"
+FAILED = "failed"
+
+
+def time_once(label, command, cwd, timeout):
+    """The CPU time (user + system) of one run and the last line it printed:
+    on a shared machine CPU time varies far less than the wall-clock time,
+    and counts the same work. On failure: (None, TIMED_OUT or FAILED)."""
+    env = None
+    answer_file = os.path.join(cwd, BRANDY_ANSWER)
+    if label == "brandy":
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy")
+        if os.path.exists(answer_file):
+            os.remove(answer_file)
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     try:
-        result = subprocess.run(command, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+        result = subprocess.run(command, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                 stderr=subprocess.DEVNULL, timeout=timeout)
     except subprocess.TimeoutExpired:
-        return None, ""
+        return None, TIMED_OUT
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
     elapsed = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
     if result.returncode != 0:
-        return None, ""
-    return elapsed, result.stdout.decode(errors="replace").strip().splitlines()[-1:] or [""]
+        return None, FAILED
+    output = result.stdout.decode(errors="replace")
+    if label == "brandy":
+        if not os.path.exists(answer_file):
+            return None, FAILED
+        with open(answer_file, errors="replace") as f:
+            output = f.read()
+    # bwbasic ends with its prompt when its input is empty.
+    lines = [line for line in output.strip().splitlines() if line.strip() != "bwBASIC:"]
+    return elapsed, lines[-1].strip() if lines else ""
+
+
+def last_place(token):
+    """Half a unit in the last digit a number was printed with."""
+    mantissa, _, exponent = token.lower().partition("e")
+    decimals = len(mantissa.partition(".")[2])
+    return 0.5 * 10.0 ** (int(exponent or 0) - decimals)
+
+
+def same_answer(a, b):
+    """Whether two printed answers agree: the same words, and numbers equal
+    to the precision the less precise of the two was printed with (the
+    peers print different numbers of digits)."""
+    words_a, words_b = a.split(), b.split()
+    if len(words_a) != len(words_b):
+        return False
+    for x, y in zip(words_a, words_b):
+        try:
+            fx, fy = float(x), float(y)
+        except ValueError:
+            if x != y:
+                return False
+            continue
+        if abs(fx - fy) > max(last_place(x), last_place(y)) + 1e-12 * abs(fx):
+            return False
+    return True
 
 
 def run_benchmarks(qxc, runs, timeout, only, work):
@@ -139,42 +199,68 @@ def run_benchmarks(qxc, runs, timeout, only, work):
         variants = build_variants(name, qxc, work)
         times = {label: [] for label, _, _ in variants}
         answers = {}
-        timed_out = set()
+        stopped = {}  # label -> TIMED_OUT or FAILED
         # Interleaved: one run of each variant per round.
         for _ in range(runs):
             for label, command, cwd in variants:
-                if label in timed_out:
+                if label in stopped:
                     continue
-                t, answer = time_once(command, cwd, timeout)
+                t, answer = time_once(label, command, cwd, timeout)
                 if t is None:
-                    timed_out.add(label)
+                    stopped[label] = answer
                 else:
                     times[label].append(t)
                     answers[label] = answer
-        medians = {label: statistics.median(ts) for label, ts in times.items() if ts and label not in timed_out}
-        rows.append((name, what, [label for label, _, _ in variants], medians, timed_out, answers))
-        print(f"{name}: " + ", ".join(f"{l} {medians[l]:.3f}s" if l in medians else f"{l} >{timeout}s"
+        # A peer whose answer differs from qxc's did other work: not timed.
+        for label in list(answers):
+            if "qxc" in answers and not same_answer(answers[label], answers["qxc"]):
+                print(f"{name}: {label} answers {answers[label]!r}, qxc {answers['qxc']!r}", file=sys.stderr)
+                stopped[label] = FAILED
+        medians = {label: statistics.median(ts) for label, ts in times.items() if ts and label not in stopped}
+        rows.append((name, what, [label for label, _, _ in variants], medians, stopped, answers))
+        print(f"{name}: " + ", ".join(f"{l} {medians[l]:.3f}s" if l in medians else f"{l} {stopped[l]}"
                                         for l, _, _ in variants), file=sys.stderr)
     return rows
 
 
-def format_time(label, medians, timed_out, timeout):
+def format_time(label, medians, stopped, timeout):
     if label in medians:
         return f"{medians[label]:.3f}"
-    if label in timed_out:
+    if stopped.get(label) == TIMED_OUT:
         return f"> {timeout:.0f}"
+    if stopped.get(label) == FAILED:
+        return "fails"
     return "—"
 
 
-def ratio(label, medians, timed_out, timeout):
-    """How many times faster qxc's program is than the peer's."""
-    if "qxc" not in medians:
+def ratio(seconds, medians, lower_bound=False):
+    """How many times faster qxc's program is than a peer taking seconds."""
+    if "qxc" not in medians or seconds is None:
         return "—"
-    if label in medians:
-        return f"{medians[label] / medians['qxc']:.1f}"
-    if label in timed_out:
-        return f"> {timeout / medians['qxc']:.0f}"
-    return "—"
+    r = seconds / medians["qxc"]
+    return f"> {r:.0f}" if lower_bound else f"{r:.1f}"
+
+
+INTERPRETERS = ("yabasic", "bwbasic", "brandy")
+
+
+def fastest_interpreter(labels, medians, stopped, timeout):
+    """(seconds, name, is a lower bound) of the fastest interpreter that
+    gave the right answer; one stopped at the time limit is at least that
+    slow. None when none ran."""
+    best = None
+    for label in INTERPRETERS:
+        if label not in labels:
+            continue
+        if label in medians:
+            candidate = (medians[label], label, False)
+        elif stopped.get(label) == TIMED_OUT:
+            candidate = (timeout, label, True)
+        else:
+            continue
+        if best is None or candidate[0] < best[0]:
+            best = candidate
+    return best
 
 
 def generate_program(kind, lines, path):
@@ -264,38 +350,72 @@ def examples_compile_time(qxc, work):
     return len(sources), seconds
 
 
-INTERPRETERS = ("yabasic", "bwbasic")
-MUST_MATCH_GCC_O0 = ("loop", "sieve", "fib")
+# Goals: at least this many times faster than the fastest interpreter,
+# except printfile, where that would be faster than C itself: there within
+# this factor of gcc -O2. Every benchmark no slower than gcc -O0; the tight
+# loops within a factor of gcc -O2.
+INTERPRETER_FACTOR = 20
+PRINTFILE_C_FACTOR = 1.5
+TIGHT_LOOPS = ("nested", "sieve")
+TIGHT_LOOPS_C_FACTOR = 1.3
+COMPILE_FACTOR = 15
+FRONT_END_RATE = 1_000_000
+
+
+def verdict(ok):
+    return "met" if ok else "NOT met"
 
 
 def goals(rows, compile_rows, timeout):
     """Each goal with the figure that decides it."""
     lines = ["", "## Goals", ""]
-    for name, _, labels, medians, timed_out, _ in rows:
+    for name, _, labels, medians, stopped, _ in rows:
         if "qxc" not in medians:
             lines.append(f"- {name}: no qxc figure")
             continue
         qxc = medians["qxc"]
-        # An interpreter stopped at the time limit is at least that slow.
-        interpreters = [medians[l] if l in medians else timeout
-                        for l in INTERPRETERS if l in labels and (l in medians or l in timed_out)]
-        if interpreters:
-            fastest = min(interpreters)
-            verdict = "met" if fastest / qxc >= 20 else "NOT met"
-            lines.append(f"- {name}: {fastest / qxc:.1f} times faster than the fastest interpreter (goal 20): {verdict}")
-        if name in MUST_MATCH_GCC_O0 and "gcc -O0" in medians:
-            gcc = medians["gcc -O0"]
-            verdict = "met" if qxc <= gcc else "NOT met"
-            lines.append(f"- {name}: qxc {qxc:.3f} s against gcc -O0 {gcc:.3f} s (goal: no slower): {verdict}")
+        gcc0, gcc2 = medians.get("gcc -O0"), medians.get("gcc -O2")
+        if name == "printfile":
+            if gcc2:
+                lines.append(f"- {name}: {qxc / gcc2:.2f} times gcc -O2's time "
+                             f"(goal: within {PRINTFILE_C_FACTOR}): {verdict(qxc <= PRINTFILE_C_FACTOR * gcc2)}")
+        else:
+            best = fastest_interpreter(labels, medians, stopped, timeout)
+            if best:
+                seconds, label, lower = best
+                r = seconds / qxc
+                lines.append(f"- {name}: {'more than ' if lower else ''}{r:.1f} times faster than the fastest "
+                             f"interpreter, {label} (goal {INTERPRETER_FACTOR}): {verdict(r >= INTERPRETER_FACTOR)}")
+        if gcc0:
+            lines.append(f"- {name}: qxc {qxc:.4f} s against gcc -O0 {gcc0:.4f} s (goal: no slower): "
+                         f"{verdict(qxc <= gcc0)}")
+        if name in TIGHT_LOOPS and gcc2:
+            lines.append(f"- {name}: {qxc / gcc2:.2f} times gcc -O2's time (goal: within {TIGHT_LOOPS_C_FACTOR}): "
+                         f"{verdict(qxc <= TIGHT_LOOPS_C_FACTOR * gcc2)}")
     if compile_rows:
         lines_count, m = compile_rows[-1]
-        verdict = "met" if m["gcc"] / m["qxc"] >= 5 else "NOT met"
-        lines.append(f"- compile and link of {lines_count} lines: {m['gcc'] / m['qxc']:.1f} times faster than gcc -O0 "
-                     f"(goal 5): {verdict}")
+        r = m["gcc"] / m["qxc"]
+        lines.append(f"- compile and link of {lines_count} lines: {r:.1f} times faster than gcc -O0 "
+                     f"(goal {COMPILE_FACTOR}): {verdict(r >= COMPILE_FACTOR)}")
         rate = lines_count / m["front"]
-        verdict = "met" if rate >= 1_000_000 else "NOT met"
-        lines.append(f"- front end: {rate:,.0f} lines/s on {lines_count} lines (goal 1,000,000): {verdict}")
+        lines.append(f"- front end: {rate:,.0f} lines/s on {lines_count} lines (goal {FRONT_END_RATE:,}): "
+                     f"{verdict(rate >= FRONT_END_RATE)}")
     return lines
+
+
+NOTES_HEADING = "## Notes"
+
+
+def kept_notes(path):
+    """The hand-written notes that end the previous RESULTS.md: the causes
+    of goals not met, read from the assembly and profiles."""
+    try:
+        with open(path) as f:
+            text = f.read()
+    except OSError:
+        return []
+    at = text.find("\n" + NOTES_HEADING)
+    return ["", text[at + 1:].rstrip("\n")] if at >= 0 else []
 
 
 def write_results(path, rows, compile_rows, examples, runs, timeout, mistakes=None):
@@ -304,20 +424,29 @@ def write_results(path, rows, compile_rows, examples, runs, timeout, mistakes=No
         for label in labels:
             if label not in peers:
                 peers.append(label)
-    others = [p for p in peers if p != "qxc"]
+    compilers = [p for p in ("gcc -O0", "gcc -O2") if p in peers]
+    notes = kept_notes(path)
     out = ["# Benchmark results", "",
            f"Produced by `benchmarks/run.sh` on {time.strftime('%Y-%m-%d')}: {machine_description()}.",
            f"Load average when it began: {LOAD_AT_START}. "
-           f"Median CPU seconds (user + system, children included) of {runs} interleaved runs each (a run longer than {timeout:.0f} s is stopped and "
-           "shown as a lower bound). A ratio is how many times faster the qxc program is than the peer's "
-           "(above 1: qxc is faster).", "",
+           f"Median CPU seconds (user + system, children included) of {runs} interleaved runs each (a run longer "
+           f"than {timeout:.0f} s is stopped and shown as a lower bound; \"fails\" is a peer that stops with an "
+           "error or prints another answer than qxc's). A ratio is how many times faster the qxc program is than "
+           "the peer's (above 1: qxc is faster); \"fastest interpreter\" is the fastest of yabasic, bwbasic and "
+           "brandy on that row.", "",
            "## Generated code", "",
-           "| benchmark | " + " | ".join(peers) + " | " + " | ".join(f"× {p}" for p in others) + " |",
-           "|---|" + "---:|" * (len(peers) + len(others))]
-    for name, what, labels, medians, timed_out, _ in rows:
-        cells = [format_time(p, medians, timed_out, timeout) if p in labels else "—" for p in peers]
-        ratios = [ratio(p, medians, timed_out, timeout) if p in labels else "—" for p in others]
-        out.append(f"| {name}: {what} | " + " | ".join(cells) + " | " + " | ".join(ratios) + " |")
+           "| benchmark | " + " | ".join(peers) + " | × fastest interpreter | fastest interpreter | "
+           + " | ".join(f"× {p}" for p in compilers) + " |",
+           "|---|" + "---:|" * (len(peers) + 1) + "---|" + "---:|" * len(compilers)]
+    for name, what, labels, medians, stopped, _ in rows:
+        cells = [format_time(p, medians, stopped, timeout) if p in labels else "—" for p in peers]
+        best = fastest_interpreter(labels, medians, stopped, timeout)
+        if best:
+            cells += [ratio(best[0], medians, best[2]), best[1]]
+        else:
+            cells += ["—", "—"]
+        cells += [ratio(medians.get(p), medians) for p in compilers]
+        out.append(f"| {name}: {what} | " + " | ".join(cells) + " |")
     if compile_rows:
         out += ["", "## Compile speed", "",
                 "| program | qxc compile+link (s) | gcc -O0 compile+link (s) | × gcc -O0 | front end (s) | front-end lines/s |",
@@ -332,6 +461,7 @@ def write_results(path, rows, compile_rows, examples, runs, timeout, mistakes=No
     if examples:
         count, seconds = examples
         out += ["", f"All {count} example programs compiled and linked by qxc one after the other: {seconds:.2f} s."]
+    out += notes
     out.append("")
     with open(path, "w") as f:
         f.write("\n".join(out))

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds qxc and the runtime (release), then runs every benchmark with qxc
-# and with the peers (gcc -O0 and -O2, yabasic, bwbasic; install them with
-# apt-get install gcc yabasic bwbasic) and writes benchmarks/RESULTS.md.
+# and with the peers (gcc -O0 and -O2, yabasic, bwbasic, brandy; install them
+# with apt-get install gcc yabasic bwbasic brandy: a peer that is missing is
+# left out) and writes benchmarks/RESULTS.md, keeping its closing Notes.
 # Its arguments go to run.py: --runs N, --timeout S, --only a,b; BUILD_DIR
 # picks the build directory (default build/).
 set -eu

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "expression_facts.h"
 #include "node_pool.h"
 #include "source.h"
 #include "token.h"
@@ -41,7 +42,7 @@ enum class ExprKind : uint8_t {
     Element,       // array(subscripts) (variable)
     FunctionCall,  // a FUNCTION of the program (procedure)
     BuiltinCall,   // a built-in function without a receiver (builtin)
-    Field,         // a record variable's field (variable, field)
+    Field,         // a record variable's field (variable, field), or an element's (of_element)
     ObjectMember,  // a built-in object's property (builtin), or a MEMORY variable's member (variable, builtin)
 };
 
@@ -58,6 +59,7 @@ struct Expr {
     Location where;
     uint32_t length = 1;  // source bytes, for the caret
     bool is_constant = false;           // checked: a folded numeric constant
+    bool of_element = false;            // Member, Field: the record is args[0], an array element
     std::string name;     // Name, Call, Member (the object); a string literal's text
     std::string member;   // Member: the property
     std::vector<ExprPtr> args;          // operands or arguments
@@ -70,8 +72,11 @@ struct Expr {
     Variable* variable = nullptr;        // a variable or a FUNCTION's own result slot
     Procedure* procedure = nullptr;      // a FUNCTION call
     const Builtin* builtin = nullptr;    // a built-in function or property
-    const Field* field = nullptr;        // Member: the field of the record variable
+    const Field* field = nullptr;        // Field: the field of the record variable or element
     long double constant = 0;
+
+    // The code generator's: filled on its first look at the node.
+    mutable ExprFacts facts;
 
     static void* operator new(size_t) { return node_pool<Expr>().allocate(); }
     static void operator delete(void* p) { node_pool<Expr>().release(p); }
@@ -93,7 +98,7 @@ enum class StmtKind : uint8_t {
     Const,    // declarations; no code
     Definition,  // SUB, FUNCTION, TYPE or OPTION where it stands: no code there
     Label,
-    Input,    // INPUT ["prompt";] variable
+    Input,    // INPUT ["prompt";] target { , target }: args[0] the prompt or null, then the targets
     Data,     // DATA items; no code
     Read,     // READ target { , target }
     Restore,  // RESTORE [label]
@@ -105,6 +110,9 @@ enum class StmtKind : uint8_t {
     FileClose,      // CLOSE [#n { , #m }]: args are the numbers, none for every number
     FileWrite,      // WRITE #n [, items]: args[0] the number, then the items
     FileInput,      // INPUT #n, targets: args[0] the number, then the targets
+    LineInput,      // LINE INPUT ["prompt";] target: args as Input
+    Swap,           // SWAP a, b
+    Erase,          // ERASE array { , array }: args are the arrays
 };
 
 enum class OpenFor : uint8_t { Input, Output, Append };
@@ -151,6 +159,7 @@ struct Stmt {
     bool test_at_top = true;           // DoLoop: WHILE/UNTIL after DO
     bool until = false;                // DoLoop: UNTIL rather than WHILE
     bool has_step = false;             // For
+    bool is_local = false;             // Dim: LOCAL, whose names live in each call's frame
     Location where;
     uint32_t length = 1;
     Location name_where;
@@ -176,7 +185,7 @@ struct Stmt {
     Variable* object = nullptr;        // Call of a method of a MEMORY variable
     Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO: the loop it leaves
 
-    // Assign, Input, FileLineInput: the variable, element or field written.
+    // Assign, Input, LineInput, FileLineInput: the (first) variable, element or field written.
     Expr& target() const { return *args[kind == StmtKind::Assign ? 0 : 1]; }
     Expr& value() const { return *args[1]; }  // Assign
     // While, DoLoop: the condition; null for a DO ... LOOP without one.
@@ -195,7 +204,8 @@ struct Stmt {
 
 // ---- Declarations ----
 
-enum class Storage { Global, Static, Parameter, Result };
+// Local: a LOCAL of a procedure, in the frame of each call.
+enum class Storage { Global, Static, Parameter, Result, Local };
 
 struct Variable {
     std::string name;        // as first spelled
@@ -204,7 +214,7 @@ struct Variable {
     Storage storage = Storage::Global;
     bool by_reference = false;   // a BYREF parameter holds an address
     Procedure* owner = nullptr;  // a procedure's static, parameter or result
-    int32_t frame_offset = 0;    // a parameter's place relative to the frame pointer
+    int32_t frame_offset = 0;    // a parameter's or LOCAL's place relative to the frame pointer
     bool is_constant = false;    // CONST: a 64-bit float (or a string) known at compile time
     long double constant = 0;
     std::string text_constant;
@@ -231,11 +241,16 @@ struct RecordType {
     uint64_t size = 0;       // the fields' widths added up (checked)
 };
 
+// An array parameter (name()) and a record parameter always go by
+// reference: the procedure works on the caller's descriptor or record.
 struct Parameter {
     std::string name;
     Location where;
-    Type type = Type::None;
+    Type type = Type::None;     // an array's element type; Record for a TYPE
     bool by_reference = false;
+    bool is_array = false;
+    std::string record_name;    // AS a TYPE of the program
+    Location type_where;
 };
 
 struct Procedure {
@@ -250,6 +265,7 @@ struct Procedure {
     // Checked.
     std::vector<Variable*> parameter_variables;
     Variable* result = nullptr;
+    std::vector<Variable*> locals;  // LOCAL, in declaration order
 };
 
 struct Program {

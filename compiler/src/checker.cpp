@@ -8,6 +8,7 @@
 #include "builtins.h"
 #include "checker_arrays.h"
 #include "checker_data.h"
+#include "checker_procedures.h"
 #include "names.h"
 #include "spelling.h"
 #include "symbols.h"
@@ -28,7 +29,9 @@ public:
     Checker(Program& program, Diagnostics& diagnostics)
         : program_(program),
           diagnostics_(diagnostics),
-          arrays_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); }) {}
+          arrays_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); }),
+          procedure_checks_(diagnostics, symbols_, [this](const std::string& k) { return find_variable(k); },
+                            [this](Expr& e) { return check_expr(e); }) {}
 
     void run() {
         declare_procedures();
@@ -115,12 +118,15 @@ private:
     void collect_declarations(Block& block, Scope& scope, Procedure* owner) {
         for_each_statement(block, [&](Stmt& stmt) {
             if (stmt.kind == StmtKind::Dim) {
+                if (stmt.is_local && !owner) procedure_checks_.local_outside_procedure(stmt);
+                Storage storage = !owner ? Storage::Global : stmt.is_local ? Storage::Local : Storage::Static;
                 for (Declaration& d : stmt.declarations) {
                     if (name_is_taken(d.name, d.where, scope)) continue;
-                    d.variable = new_variable(d.name, d.where, d.type, owner ? Storage::Static : Storage::Global, owner);
+                    d.variable = new_variable(d.name, d.where, d.type, storage, owner);
                     if (d.is_array) arrays_.declare(d, *d.variable);
                     scope[fold_case(d.name)] = d.variable;
                     if (!d.record_name.empty()) give_record_type(d);
+                    if (storage == Storage::Local) owner->locals.push_back(d.variable);
                 }
             } else if (stmt.kind == StmtKind::Const) {
                 for (Declaration& d : stmt.declarations) declare_constant(d, scope, owner);
@@ -151,8 +157,14 @@ private:
                                    static_cast<uint32_t>(d.name.size()));
                 return;
             }
-            v = new_variable(d.name, d.where, Type::Double, Storage::Global, owner);
-            v->constant = static_cast<long double>(static_cast<double>(d.value->constant));
+            if (is_integer64(t) && std::isfinite(d.value->constant)) {
+                // Kept exact: a 64-bit float would round it.
+                v = new_variable(d.name, d.where, t, Storage::Global, owner);
+                v->constant = d.value->constant;
+            } else {
+                v = new_variable(d.name, d.where, Type::Double, Storage::Global, owner);
+                v->constant = static_cast<long double>(static_cast<double>(d.value->constant));
+            }
         } else if (t != Type::None) {
             diagnostics_.error(d.value->where, "the value of a CONST must be a number or a string known when compiling",
                                d.value->length);
@@ -183,6 +195,7 @@ private:
             }
             Variable* v = new_variable(p.name, p.where, p.type, Storage::Parameter, &proc);
             v->by_reference = p.by_reference;
+            procedure_checks_.shape_parameter(p, *v);
             v->frame_offset = offset;
             offset += 16;
             proc.parameter_variables.push_back(v);
@@ -192,6 +205,7 @@ private:
             proc.result = new_variable(proc.name, proc.where, proc.result_type, Storage::Result, &proc);
         }
         collect_declarations(proc.body, scope, &proc);
+        procedure_checks_.check_locals(proc);
     }
 
     // MEMORY objects and VARIANTs live only in declared variables.
@@ -207,7 +221,11 @@ private:
 
     // ---- Lookup ----
 
-    Variable* find_variable(const std::string& folded) { return symbols_.find_variable(folded); }
+    Variable* find_variable(const std::string& folded) {
+        Variable* v = symbols_.find_variable(folded);
+        if (v) procedure_checks_.note_use(*v, current_line_);
+        return v;
+    }
     Procedure* find_procedure(const std::string& folded) { return symbols_.find_procedure(folded); }
 
     bool diagnostics_full() const { return diagnostics_.list().size() >= Diagnostics::kLimit; }
@@ -247,8 +265,32 @@ private:
 
     static Type arithmetic_type(Type a, Type b) {
         if (is_float(a) || is_float(b)) return Type::Extended;
+        if (is_integer64(a) || is_integer64(b)) return is_unsigned(a) && is_unsigned(b) ? Type::ULongInt : Type::LongInt;
         if (is_unsigned(a) && is_unsigned(b)) return Type::Dword;
         return Type::Integer;
+    }
+
+    // '-' of two unsigned integers can go below 0: DWORD gives INTEGER,
+    // ULONGINT gives LONGINT.
+    static Type difference_type(Type a, Type b) {
+        Type t = arithmetic_type(a, b);
+        if (t == Type::Dword) return Type::Integer;
+        if (t == Type::ULongInt) return Type::LongInt;
+        return t;
+    }
+
+    // AND, OR and XOR combine 64 bits; with a ULONGINT operand they read as
+    // one (u AND 255, u XOR 1 stay unsigned), else with a LONGINT as that.
+    static Type bitwise_type(Type a, Type b) {
+        if (a == Type::ULongInt || b == Type::ULongInt) return Type::ULongInt;
+        if (a == Type::LongInt || b == Type::LongInt) return Type::LongInt;
+        return Type::Integer;
+    }
+
+    // '\' and MOD give an integer: 64-bit when an operand is.
+    static Type quotient_type(Type a, Type b) {
+        if (!is_integer64(a) && !is_integer64(b)) return Type::Integer;
+        return is_unsigned(a) && is_unsigned(b) ? Type::ULongInt : Type::LongInt;
     }
 
     void fold(Expr& e, long double value) {
@@ -267,7 +309,8 @@ private:
                 fold(e, static_cast<long double>(e.integer));
                 if (e.integer <= 0x7fffffffu) return Type::Integer;
                 if (e.integer <= 0xffffffffu) return Type::Dword;
-                return Type::Extended;
+                if (e.integer <= 0x7fffffffffffffffu) return Type::LongInt;
+                return Type::ULongInt;
             case ExprKind::FloatLiteral:
                 fold(e, e.number);
                 return Type::Extended;
@@ -328,7 +371,11 @@ private:
         std::string key = fold_case(e.name);
         if (key == "sizeof") return check_sizeof(e);
         if (Variable* v = find_variable(key); v && !(v->storage == Storage::Result)) {
-            if (v->is_array) return arrays_.element(e, *v);
+            if (v->is_array) {
+                Type t = arrays_.element(e, *v);
+                if (t == Type::Record && !record_value_allowed_) return record_as_value(e, *v);
+                return t;
+            }
             for (auto& a : e.args) check_expr(*a);
             return fail(e, "'" + e.name + "' is not an array, so it takes no subscripts; to make it one, declare it as DIM " +
                                e.name + "(10) AS " + type_name(v->type));
@@ -399,7 +446,10 @@ private:
     }
 
     void check_procedure_arguments(Location where, uint32_t length, Procedure& p, std::vector<ExprPtr>& args) {
-        for (auto& a : args) check_expr(*a);
+        for (size_t i = 0; i < args.size(); ++i) {
+            if (takes_whole(p, i)) procedure_checks_.whole_argument(*args[i], p, i);
+            else check_expr(*args[i]);
+        }
         const char* kind = p.is_function ? "FUNCTION" : "SUB";
         if (args.size() != p.parameters.size()) {
             diagnostics_.error(where,
@@ -412,6 +462,7 @@ private:
         for (size_t i = 0; i < args.size(); ++i) {
             Expr& a = *args[i];
             const Parameter& param = p.parameters[i];
+            if (takes_whole(p, i)) continue;  // checked with its name
             if (a.type == Type::None || param.type == Type::None) continue;  // reported already
             if (param.type == Type::String) settle_variant(a, Type::String);
             if ((param.type == Type::String) != (a.type == Type::String)) {
@@ -424,8 +475,10 @@ private:
             if (param.by_reference) {
                 bool is_variable = (a.kind == ExprKind::Variable && !a.variable->is_constant &&
                                     a.variable->storage != Storage::Result) ||
-                                   a.kind == ExprKind::Element;
-                if (!is_variable || a.variable->type != param.type) {
+                                   a.kind == ExprKind::Element ||
+                                   (a.kind == ExprKind::Field && a.field->type != Type::String);
+                Type have = a.kind == ExprKind::Field ? a.field->type : is_variable ? a.variable->type : Type::None;
+                if (!is_variable || have != param.type) {
                     diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name +
                                                     " is passed BYREF and must be " + a_or_an(type_name(param.type)) +
                                                     " variable or array element",
@@ -441,8 +494,15 @@ private:
     }
 
     Type check_member(Expr& e) {
+        if (e.of_element) return check_element_field(e);
         std::string object = fold_case(e.name);
-        if (Variable* v = find_variable(object); v && v->type == Type::Record) return check_field(e, *v);
+        if (Variable* v = find_variable(object); v && v->type == Type::Record) {
+            if (v->is_array) {
+                return fail(e, "'" + v->name + "' is an array of " + v->record->name +
+                                   " records; name one of its elements, for example " + v->name + "(0)." + e.member);
+            }
+            return check_field(e, *v);
+        }
         if (!is_builtin_object(object)) {
             if (Variable* v = find_variable(object)) {
                 if (v->type == Type::Memory) return check_memory_member(e, *v);
@@ -559,7 +619,8 @@ private:
         }
         if (e.op == TokenKind::Minus) {
             if (e.args[0]->is_constant) fold(e, -e.args[0]->constant);
-            return is_float(t) ? Type::Extended : Type::Integer;
+            if (is_float(t)) return Type::Extended;
+            return is_integer64(t) ? Type::LongInt : Type::Integer;
         }
         if (e.args[0]->is_constant) fold(e, e.args[0]->constant == 0 ? 1 : 0);
         return Type::Integer;  // NOT gives 1 or 0
@@ -619,7 +680,7 @@ private:
                 return arithmetic_type(a, b);
             case TokenKind::Minus:
                 if (both) fold(e, l.constant - r.constant);
-                return arithmetic_type(a, b) == Type::Dword ? Type::Integer : arithmetic_type(a, b);
+                return difference_type(a, b);
             case TokenKind::Star:
                 if (both) fold(e, l.constant * r.constant);
                 return arithmetic_type(a, b);
@@ -635,7 +696,7 @@ private:
                     long double x = std::nearbyint(l.constant), y = std::nearbyint(r.constant);
                     fold(e, e.op == TokenKind::Backslash ? std::trunc(x / y) : std::fmod(x, y));
                 }
-                return Type::Integer;
+                return quotient_type(a, b);
             case TokenKind::KwAnd:
             case TokenKind::KwOr:
             case TokenKind::KwXor:
@@ -644,7 +705,7 @@ private:
                     int64_t v = e.op == TokenKind::KwAnd ? (x & y) : e.op == TokenKind::KwOr ? (x | y) : (x ^ y);
                     fold(e, static_cast<long double>(v));
                 }
-                return Type::Integer;
+                return bitwise_type(a, b);
             default: return Type::None;
         }
     }
@@ -670,6 +731,7 @@ private:
     }
 
     void check_stmt(Stmt& s) {
+        current_line_ = s.where.line;
         switch (s.kind) {
             case StmtKind::Assign: return check_assign(s);
             case StmtKind::Print:
@@ -698,7 +760,10 @@ private:
                 return check_loop_body(s);
             case StmtKind::For: return check_for(s);
             case StmtKind::Exit: return check_exit(s);
-            case StmtKind::Input: return check_input(s);
+            case StmtKind::Input:
+            case StmtKind::LineInput: return check_input(s);
+            case StmtKind::Swap: return check_swap(s);
+            case StmtKind::Erase: return check_erase(s);
             case StmtKind::Read:
                 for (auto& target : s.args) check_read_target(*target, "READ");
                 return;
@@ -724,6 +789,7 @@ private:
                 }
                 return;
             case StmtKind::Dim:
+                if (s.is_local) procedure_checks_.reached_local(s);
                 for (Declaration& d : s.declarations) {
                     if (d.is_array && d.variable) arrays_.check_bounds(d);
                 }
@@ -998,15 +1064,7 @@ private:
                     if (item.value) check_expr(*item.value);
                 }
                 return;
-            case StmtKind::FileLineInput: {
-                Variable* v = check_target(s.target(), "LINE INPUT");
-                if (v && v->type != Type::String) {
-                    diagnostics_.error(s.target().where, "LINE INPUT reads into a STRING variable; '" + v->name +
-                                                             "' is " + type_name(v->type),
-                                       s.target().length);
-                }
-                return;
-            }
+            case StmtKind::FileLineInput: return check_line_target(s.target());
             default: expect_number(s.position(), "the position of SEEK"); return;
         }
     }
@@ -1076,10 +1134,13 @@ private:
         // An integer index without STEP counts its passes in 64 bits.
         if (s.index && is_integer(s.index->type) && !s.has_step && s.args.size() > 1 && s.args[1]->is_constant) {
             long double limit = std::nearbyint(s.args[1]->constant);
-            if (!(limit >= -9223372036854775808.0L && limit < 9223372036854775808.0L)) {
+            bool unsigned64 = s.index->type == Type::ULongInt;
+            long double top = unsigned64 ? 18446744073709551616.0L : 9223372036854775808.0L;
+            if (!(limit >= -9223372036854775808.0L && limit < top)) {
                 diagnostics_.error(s.args[1]->where,
-                                   "the limit of this FOR is past the 64-bit range its passes are counted in "
-                                   "(-9223372036854775808 to 9223372036854775807); give a limit inside that range",
+                                   std::string("the limit of this FOR is past the 64-bit range its passes are counted in (") +
+                                       (unsigned64 ? "0 to 18446744073709551615" : "-9223372036854775808 to 9223372036854775807") +
+                                       "); give a limit inside that range",
                                    s.args[1]->length);
             }
         }
@@ -1115,7 +1176,17 @@ private:
 
     void check_input(Stmt& s) {
         if (s.prompt()) check_expr(*s.prompt());
-        check_read_target(s.target(), "INPUT");
+        if (s.kind == StmtKind::LineInput) return check_line_target(s.target());
+        for (size_t i = 1; i < s.args.size(); ++i) check_read_target(*s.args[i], "INPUT");
+    }
+
+    // LINE INPUT's target: a string variable, element or field.
+    void check_line_target(Expr& target) {
+        check_read_target(target, "LINE INPUT");
+        if (!is_numeric(target.type) || target.type == Type::None) return;
+        diagnostics_.error(target.where, "LINE INPUT reads a whole line of text, and " + target_text(target) + " is " +
+                                             type_name(target.type) + "; read into a STRING, or use INPUT for a number",
+                           target.length);
     }
 
     // A READ or INPUT target: a string or numeric variable, or a field.
@@ -1125,17 +1196,16 @@ private:
                 check_expr(target);
                 return;
             }
-            diagnostics_.error(target.where, std::string(what) + " cannot fill the record '" + target.name +
+            Variable* v = find_variable(fold_case(target.name));
+            std::string record = target.kind == ExprKind::Call ? target.name + "(...)" : target.name;
+            diagnostics_.error(target.where, std::string(what) + " cannot fill the record '" + record +
                                                  "' as a whole; " + what + " into its fields, for example " + what +
-                                                 " " + target.name + "." + find_variable(fold_case(target.name))->record->fields[0].name,
+                                                 " " + record + "." + v->record->fields[0].name,
                                target.length);
             return;
         }
         if (is_element_target(target)) {
-            diagnostics_.error(target.where, std::string(what) + " fills a variable, not an array element; " + what +
-                                                 " into a variable and assign it: " + what + " v: " + target.name +
-                                                 "(...) = v",
-                               target.length);
+            check_expr(target);
             return;
         }
         Variable* v = check_target(target, what);
@@ -1215,14 +1285,19 @@ private:
         }
         d.variable->type = Type::None;
         if (record) return;  // its TYPE has been reported
+        if (std::string advice = foreign_type_advice(fold_case(d.record_name)); !advice.empty()) {
+            diagnostics_.error(d.type_where, "'" + d.record_name + "' is not a type; " + advice,
+                               static_cast<uint32_t>(d.record_name.size()));
+            return;
+        }
         std::vector<std::string> names = value_type_names();
         for (std::string& r : symbols_.record_names()) names.push_back(std::move(r));
         std::string guess = closest_name(d.record_name, names);
         diagnostics_.error(d.type_where,
                            "'" + d.record_name + "' is not a type" +
                                (guess.empty() ? "; declare it with TYPE " + d.record_name +
-                                                    " ... END TYPE, or use BYTE, SHORT, WORD, INTEGER, DWORD, SINGLE, "
-                                                    "DOUBLE, EXTENDED or STRING"
+                                                    " ... END TYPE, or use BYTE, SHORT, WORD, INTEGER, DWORD, LONGINT, "
+                                                    "ULONGINT, SINGLE, DOUBLE, EXTENDED or STRING"
                                               : "; did you mean '" + guess + "'?"),
                            static_cast<uint32_t>(d.record_name.size()));
     }
@@ -1230,14 +1305,17 @@ private:
     // Whether an assignment, READ or INPUT target names a record variable
     // (the whole record, or one of its fields).
     bool names_record(const Expr& target) {
-        if (target.kind != ExprKind::Name && target.kind != ExprKind::Member) return false;
+        if (target.kind != ExprKind::Name && target.kind != ExprKind::Member && target.kind != ExprKind::Call) return false;
         Variable* v = find_variable(fold_case(target.name));
-        return v && v->type == Type::Record;
+        if (!v || v->type != Type::Record) return false;
+        return v->is_array ? target.kind != ExprKind::Name : true;
     }
 
     Type record_as_value(Expr& e, const Variable& v) {
-        return fail(e, "'" + v.name + "' is a record; use one of its fields, for example " + v.name + "." +
-                           v.record->fields[0].name + ", or SIZEOF(" + v.name + ") for its size");
+        std::string record = v.is_array ? v.name + "(...)" : v.name;
+        return fail(e, "'" + record + "' is a record; use one of its fields, for example " + record + "." +
+                           v.record->fields[0].name + ", or SIZEOF(" + (v.is_array ? v.record->name : v.name) +
+                           ") for its size");
     }
 
     Type check_field(Expr& e, Variable& v) {
@@ -1269,24 +1347,144 @@ private:
             std::string field_type = want == Type::String ? "STRING * " + std::to_string(target.field->width) : type_name(want);
             diagnostics_.error(value.where,
                                "cannot assign a " + std::string(t == Type::String ? "string" : "number") + " to " +
-                                   target.name + "." + target.field->name + ", which is " + field_type +
+                                   target_text(target) + ", which is " + field_type +
                                    (t == Type::String ? "" : "; use STR$ to turn the number into text"),
                                value.length);
             return;
         }
         Variable* v = find_variable(fold_case(target.name));
-        target.kind = ExprKind::Variable;
-        target.variable = v;
-        target.type = Type::Record;
         record_value_allowed_ = true;
+        if (target.kind == ExprKind::Call) {
+            bool ok = check_expr(target) != Type::None;
+            if (!ok) {
+                record_value_allowed_ = false;
+                check_expr(value);
+                return;
+            }
+        } else {
+            target.kind = ExprKind::Variable;
+            target.variable = v;
+            target.type = Type::Record;
+        }
         Type t = check_expr(value);
         record_value_allowed_ = false;
         if (t == Type::None) return;
-        bool same = value.kind == ExprKind::Variable && value.variable->record == v->record;
+        bool same = (value.kind == ExprKind::Variable || value.kind == ExprKind::Element) && t == Type::Record &&
+                    value.variable->record == v->record;
         if (!same) {
             diagnostics_.error(value.where, "a " + v->record->name + " record can be given only another " + v->record->name +
-                                                " record, as in " + v->name + " = other",
+                                                " record, as in " + target_text(target) + " = other",
                                value.length);
+        }
+    }
+
+    // pts(i).x: the array's element is checked as args[0], then the field.
+    Type check_element_field(Expr& e) {
+        Expr& element = *e.args[0];
+        Variable* v = find_variable(fold_case(e.name));
+        if (!v || !v->is_array || v->storage == Storage::Result) {
+            check_expr(element);  // the name is unknown or takes no subscripts
+            return Type::None;
+        }
+        if (arrays_.element(element, *v) == Type::None) return Type::None;
+        if (v->type != Type::Record) {
+            return fail(e, "the elements of '" + v->name + "' are " + type_name(v->type) +
+                               ", not records, and have no fields; write " + v->name + "(...) alone");
+        }
+        Type t = check_field(e, *v);
+        e.of_element = true;
+        return t;
+    }
+
+    // A target as the user wrote it, for messages: p.x, pts(...).x, a(...).
+    static std::string target_text(const Expr& e) {
+        std::string out = e.name;
+        if (e.kind == ExprKind::Element || e.kind == ExprKind::Call || e.of_element) out += "(...)";
+        if (e.kind == ExprKind::Field || e.kind == ExprKind::Member) out += "." + e.member;
+        return out;
+    }
+
+    // SWAP a, b: two variables, elements or fields of one type.
+    void check_swap(Stmt& s) {
+        Type types[2];
+        for (int i = 0; i < 2; ++i) {
+            Expr& t = *s.args[i];
+            record_value_allowed_ = true;
+            if (t.kind == ExprKind::Name) {
+                Variable* v = check_target(t, "SWAP");
+                if (v && v->storage == Storage::Result) {
+                    diagnostics_.error(t.where, "SWAP cannot exchange the result of FUNCTION " + v->name +
+                                                    "; assign it from a variable instead",
+                                       t.length);
+                    t.type = Type::None;
+                }
+            } else if (t.kind == ExprKind::Call || t.kind == ExprKind::Member) {
+                check_expr(t);
+                if (t.type != Type::None && t.kind != ExprKind::Element && t.kind != ExprKind::Field) {
+                    diagnostics_.error(t.where, "this is not a variable; SWAP exchanges two variables, elements or fields",
+                                       t.length);
+                    t.type = Type::None;
+                }
+            } else {
+                check_expr(t);
+                if (t.type != Type::None) {
+                    diagnostics_.error(t.where, "this is not a variable; SWAP exchanges two variables, elements or fields",
+                                       t.length);
+                    t.type = Type::None;
+                }
+            }
+            record_value_allowed_ = false;
+            types[i] = t.type;
+            if (t.type == Type::Memory || t.type == Type::Variant) {
+                diagnostics_.error(t.where, "SWAP exchanges numbers, strings and records, not a " +
+                                                std::string(type_name(t.type)) + "; exchange it through assignments",
+                                   t.length);
+                types[i] = Type::None;
+            }
+        }
+        if (types[0] == Type::None || types[1] == Type::None) return;
+        Expr& a = *s.args[0];
+        Expr& b = *s.args[1];
+        if (swap_type_text(a) == swap_type_text(b)) return;
+        diagnostics_.error(b.where, "SWAP exchanges two of the same type: " + target_text(a) + " is " +
+                                        swap_type_text(a) + " but " + target_text(b) + " is " + swap_type_text(b) +
+                                        "; assign through a conversion instead",
+                           b.length);
+    }
+
+    // The type SWAP compares: a number type, STRING, STRING * n, or a TYPE.
+    static std::string swap_type_text(const Expr& e) {
+        if (e.kind == ExprKind::Field) {
+            if (e.field->type == Type::String) return "STRING * " + std::to_string(e.field->width);
+            return type_name(e.field->type);
+        }
+        if (e.type == Type::Record) return e.variable->record->name;
+        return type_name(e.type == Type::Integer ? Type::Integer : e.type);
+    }
+
+    // ERASE a, b: each a whole array.
+    void check_erase(Stmt& s) {
+        for (auto& a : s.args) {
+            Expr& e = *a;
+            Variable* v = find_variable(fold_case(e.name));
+            if (v && v->is_array && e.kind == ExprKind::Name) {
+                e.kind = ExprKind::Variable;
+                e.variable = v;
+                e.type = v->type;
+                continue;
+            }
+            if (v && v->is_array) {
+                diagnostics_.error(e.where, "ERASE takes the whole array: write ERASE " + v->name + ", without subscripts",
+                                   e.length);
+                continue;
+            }
+            if (!v && !find_procedure(fold_case(e.name)) && !find_builtin(fold_case(e.name), BuiltinForm::Function)) {
+                unknown_name(e.name, e.where, static_cast<uint32_t>(e.name.size()), false, true);
+                continue;
+            }
+            diagnostics_.error(e.where, "ERASE gives back an array's storage; '" + e.name +
+                                            "' is not an array (set a variable to 0 or \"\" instead)",
+                               e.length);
         }
     }
 
@@ -1315,6 +1513,8 @@ private:
     bool record_value_allowed_ = false;  // the value of Fox = Box
     const Expr* console_print_item_ = nullptr;  // the item of a console PRINT being checked
     ArrayChecks arrays_;
+    ProcedureChecks procedure_checks_;
+    uint32_t current_line_ = 0;  // of the statement being checked
     std::vector<Stmt*> loops_;
     std::set<std::string> unknown_names_;  // folded; already reported
     uint32_t next_loop_id_ = 1;

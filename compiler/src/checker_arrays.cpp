@@ -68,6 +68,13 @@ void ArrayChecks::register_redim(Stmt& s) {
                                          v->where, "'" + v->name + "' is declared here", length);
             continue;
         }
+        if (!d.record_name.empty() && (!v->record || fold_case(v->record->name) != fold_case(d.record_name))) {
+            diagnostics_.error_with_note(d.type_where, "REDIM cannot change the element type of '" + v->name + "' from " +
+                                                           (v->record ? v->record->name : type_name(v->type)) + " to " +
+                                                           d.record_name,
+                                         v->where, "the array is declared here");
+            continue;
+        }
         if (d.type != Type::None && d.type != v->type) {
             diagnostics_.error_with_note(d.type_where, std::string("REDIM cannot change the element type of '") + v->name +
                                                            "' from " + type_name(v->type) + " to " + type_name(d.type),

@@ -16,8 +16,6 @@ namespace qxc {
 namespace {
 
 using layout::kArrayDescriptorSize;
-using layout::kStringCapacity;
-using layout::kStringData;
 using layout::kStringInitialSize;
 using layout::kStringSize;
 using layout::kViewLength;
@@ -71,6 +69,7 @@ std::string Emitter::run() {
     code_ += "\t.text\n";
     main_body();
     for (const auto& proc : program_.procedures) procedure(*proc);
+    code_ += helpers_text();
     code_ += data_section();
     if (!data_items_label_.empty()) code_ += data_list_text();
     code_ += program_name_text();
@@ -177,23 +176,14 @@ void Emitter::procedure(const Procedure& proc) {
         emit("movl " + std::to_string(p->frame_offset + kViewLength) + "(%rbp), %edx");
         emit("call string_assign");
     }
+    prepare_locals(proc);
 
     block(proc.body);
 
     label(return_label_);
     std::string prologue = owned_strings_return(proc);
-    for (const auto& [p, copy] : string_copies_) {
-        std::string data = std::to_string(copy + kStringData) + "(%rbp)";
-        std::string skip = new_label("released");
-        emit("leaq " + std::to_string(copy) + "(%rbp), %rdi");
-        emit("call string_release");
-        emit("movq " + data + ", %rdi");
-        emit("testq %rdi, %rdi");
-        emit("jz " + skip);
-        emit("movl " + std::to_string(copy + kStringCapacity) + "(%rbp), %esi");
-        emit("call heap_free");
-        label(skip);
-    }
+    for (const auto& [p, copy] : string_copies_) release_frame_string(copy);
+    release_locals(proc);
     if (proc.result) {
         std::string slot = variable_symbol(*proc.result);
         switch (proc.result_type) {
@@ -207,6 +197,8 @@ void Emitter::procedure(const Procedure& proc) {
             case Type::Byte: emit("movzbl " + slot + "(%rip), %eax"); break;
             case Type::Short: emit("movswl " + slot + "(%rip), %eax"); break;
             case Type::Word: emit("movzwl " + slot + "(%rip), %eax"); break;
+            case Type::LongInt:
+            case Type::ULongInt: emit("movq " + slot + "(%rip), %rax"); break;
             default: emit("movl " + slot + "(%rip), %eax"); break;
         }
         emit("movq " + std::to_string(saved_result) + "(%rbp), %rcx");
@@ -265,7 +257,7 @@ std::string Emitter::data_section() {
     out += "qx_cell:\n\t.zero 16\n";
     out += owned_strings_data();
     for (const auto& v : program_.variables) {
-        if (v->is_constant || v->storage == Storage::Parameter) continue;
+        if (v->is_constant || v->storage == Storage::Parameter || v->storage == Storage::Local) continue;
         std::string symbol = variable_symbol(*v);
         out += "\t.balign 16\n\t.type " + symbol + ", @object\n\t.size " + symbol + ", " +
                std::to_string(static_size(*v)) + "\n" + symbol + ":\n\t.zero " + std::to_string(static_footprint(*v)) +
@@ -282,6 +274,14 @@ std::string Emitter::program_name_text() const {
     if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name = name.substr(0, dot);
     return "\t.section .rodata\n\t.globl program_name\n\t.type program_name, @object\nprogram_name:\n\t.ascii " +
            assembly_text_literal(name) + "\n\t.byte 0\n";
+}
+
+// Small routines the generated code calls, written out only when used.
+std::string Emitter::helpers_text() {
+    std::string out;
+    if (needs_wrap64_) out += wrap64_helper();
+    out += swap_helper_text();
+    return out;
 }
 
 }  // namespace qxc

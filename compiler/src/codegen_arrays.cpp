@@ -1,7 +1,9 @@
 // Arrays: DIM and REDIM fill in the descriptor and call array_dim; an
-// element is reached through array_element (and array_check where the
-// program asked for bounds checks), then loaded or stored at the address.
+// element's address is computed from the descriptor in registers (or, for
+// an array whose dimension count changes, by array_element), checked where
+// the program asked for bounds checks, then loaded or stored at.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "emitter.h"
@@ -9,9 +11,11 @@
 namespace qxc {
 namespace {
 
+using layout::kArrayData;
 using layout::kArrayLastDimension;
 using layout::kArrayLower;
 using layout::kArrayLowerBoundsUsed;
+using layout::kArraySize;
 using layout::kArrayStride;
 using layout::kArrayUpper;
 using layout::kSubscriptArea;
@@ -62,19 +66,27 @@ void Emitter::shape_arrays(const Stmt& s) {
         if (!d.is_array || !d.variable || d.bounds.empty()) continue;
         comment_source_line(s.where);
         const Variable& array = *d.variable;
+        // An array parameter's descriptor is reached through %r11, which
+        // computing a bound may change: the bound is computed first.
+        auto store_bound = [&](const Expr& e, int32_t place) {
+            if (!array.by_reference || is_int32_constant(e)) return store_int32(e, address(array, place));
+            integer(e);
+            emit("movl %eax, " + address(array, place));
+        };
         bool lower_bounds = false;
         for (size_t k = 0; k < d.bounds.size(); ++k) {
             const ArrayBound& b = d.bounds[k];
             int32_t at = static_cast<int32_t>(4 * k);
             if (b.lower) {
-                store_int32(*b.lower, address(array, kArrayLower + at));
+                store_bound(*b.lower, kArrayLower + at);
                 lower_bounds = lower_bounds || !(b.lower->is_constant && b.lower->constant == 0);
             } else if (array.array_lower_bounds) {
                 emit("movl $0, " + address(array, kArrayLower + at));
             }
-            store_int32(*b.upper, address(array, kArrayUpper + at));
+            store_bound(*b.upper, kArrayUpper + at);
         }
-        emit("movl $" + std::to_string(storage_size(array.type)) + ", " + address(array, kArrayStride));
+        uint64_t element_size = array.record ? array.record->size : storage_size(array.type);
+        emit("movl $" + std::to_string(element_size) + ", " + address(array, kArrayStride));
         emit("movw $" + std::to_string(d.bounds.size() - 1) + ", " + address(array, kArrayLastDimension));
         if (array.array_lower_bounds) {
             emit(std::string("movw $") + (lower_bounds ? "1" : "0") + ", " + address(array, kArrayLowerBoundsUsed));
@@ -91,9 +103,75 @@ void Emitter::shape_arrays(const Stmt& s) {
     }
 }
 
+void Emitter::element_address(const Expr& e) {
+    if (facts(e).inline_address) return element_address_into(e, 0);
+    call_array_element(e);
+}
+
+// The same arithmetic as array_element: the sum over the dimensions of
+// (subscript - lower bound) * stride in 32 bits that wrap, taken as signed
+// and added to the storage's address. The first stride is the element's
+// size; a subscript not given is 0; lower bounds are all 0 for an array
+// that never has one. Under BOUNDCHECK an offset outside the storage goes
+// to array_check, which ends the program with its error.
+void Emitter::element_address_into(const Expr& e, int r) {
+    const Variable& array = *e.variable;
+    const int dimensions = std::countr_zero(static_cast<unsigned>(array.array_shapes)) + 1;
+    const int given = static_cast<int>(e.args.size());
+    const bool lower = array.array_lower_bounds;
+    const uint64_t size = array.record ? array.record->size : storage_size(array.type);
+    const char* offset = kScratch[r].d;
+    bool started = false;  // offset holds the sum of the terms so far
+    for (int k = 0; k < dimensions; ++k) {
+        const Expr* subscript = k < given ? e.args[k].get() : nullptr;
+        bool zero = !subscript || (subscript->is_constant && facts(*subscript).range.low == 0);
+        if (zero && !lower) continue;  // its term is 0
+        const char* term = started ? kScratch[r + 1].d : offset;
+        int32_t at = 4 * k;
+        if (k == 0 && dimensions == 1 && !lower && size == 1 && !e.bounds_checked &&
+            subscript->kind == ExprKind::Variable && !subscript->is_constant && !subscript->variable->is_constant &&
+            is_integer(subscript->type) && subscript->variable->type != Type::Dword) {
+            // A byte element's offset is the subscript itself, loaded widened.
+            load_integer(subscript->variable->type, address(*subscript->variable), r, Width::Full64);
+            emit("addq " + address(array, kArrayData) + ", " + kScratch[r].q);
+            return;
+        }
+        if (zero) emit(std::string("xorl ") + term + ", " + term);
+        else integer_into(*subscript, started ? r + 1 : r, Width::Low32);
+        if (lower) emit("subl " + address(array, kArrayLower + at) + ", " + term);
+        if (k == 0) {
+            if (size > 1 && std::has_single_bit(size)) {
+                emit("shll $" + std::to_string(std::countr_zero(size)) + ", " + term);
+            } else if (size > 1) {
+                emit("imull $" + std::to_string(size) + ", " + term + ", " + term);
+            }
+        } else {
+            emit("imull " + address(array, kArrayStride + at) + ", " + term);
+        }
+        if (started) emit(std::string("addl ") + term + ", " + offset);
+        started = true;
+    }
+    if (!started) emit(std::string("xorl ") + offset + ", " + offset);
+    if (e.bounds_checked) {
+        // Unsigned, a negative offset is past the size too.
+        std::string outside = new_label("outside");
+        emit("cmpl " + address(array, kArraySize) + ", " + offset);
+        emit("jae " + outside);
+        emit(".subsection 1");
+        label(outside);
+        emit(std::string("movslq ") + offset + ", %rsi");
+        emit("addq " + address(array, kArrayData) + ", %rsi");
+        emit("leaq " + address(array) + ", %rdi");
+        emit("call array_check");
+        emit(".subsection 0");
+    }
+    emit(std::string("movslq ") + offset + ", " + kScratch[r].q);
+    emit("addq " + address(array, kArrayData) + ", " + kScratch[r].q);
+}
+
 // The subscripts go to a list on the machine stack, so an element inside
 // a subscript of another has a list of its own.
-void Emitter::element_address(const Expr& e) {
+void Emitter::call_array_element(const Expr& e) {
     const Variable& array = *e.variable;
     int given = static_cast<int>(e.args.size());
     int area = kSubscriptArea;
@@ -183,6 +261,8 @@ void Emitter::load_element(const Expr& e) {
             emit("movl (%rax), %eax");
             eax_to_x87(Type::Dword);
             break;
+        case Type::LongInt:
+        case Type::ULongInt: load_integer64(e.variable->type, "(%rax)"); break;
         case Type::Single: emit("flds (%rax)"); break;
         case Type::Double: emit("fldl (%rax)"); break;
         case Type::Extended: emit("fldt (%rax)"); break;
@@ -233,6 +313,11 @@ bool Emitter::copy_element(const Stmt& s) {
             emit("movw (%rax), %cx");
             emit("movw %cx, " + address(*target.variable));
             break;
+        case Type::LongInt:
+        case Type::ULongInt:
+            emit("movq (%rax), %rcx");
+            emit("movq %rcx, " + address(*target.variable));
+            break;
         default:
             emit("movl (%rax), %ecx");
             emit("movl %ecx, " + address(*target.variable));
@@ -247,47 +332,74 @@ void Emitter::assign_element(const Stmt& s) {
     const Expr& target = s.target();
     const Expr& value = s.value();
     Type type = target.variable->type;
+    const bool in_registers = facts(target).inline_address;
     if (type == Type::String) {
         size_t kept = kept_live_;
         text(value);
         keep_text_before(value, target);
-        reserve_stack(16);
-        emit("movq %rax, (%rsp)");
-        emit("movl %edx, 8(%rsp)");
-        element_address(target);
-        emit("movq %rax, %rsi");
-        emit("movq (%rsp), %rdi");
-        emit("movl 8(%rsp), %edx");
-        release_stack(16);
+        if (in_registers) {
+            // Into %rsi, above the view in %rax/%edx.
+            element_address_into(target, 3);
+            emit("movq %rax, %rdi");
+        } else {
+            reserve_stack(16);
+            emit("movq %rax, (%rsp)");
+            emit("movl %edx, 8(%rsp)");
+            call_array_element(target);
+            emit("movq %rax, %rsi");
+            emit("movq (%rsp), %rdi");
+            emit("movl 8(%rsp), %edx");
+            release_stack(16);
+        }
         emit("call string_assign");
         kept_live_ = kept;
         return;
     }
     if (is_integer(type) && is_integer_exact(value)) {
-        // Exact in %rax, so the store takes its low bytes as rounding would.
-        if (value.is_constant || value.kind == ExprKind::Variable) {
-            element_address(target);
+        // Exact, so the store takes its low bytes as rounding would.
+        Width width = is_integer64(type) ? Width::Full64 : Width::Low32;
+        if (in_registers && value.is_constant && (width == Width::Low32 || (facts(value).range.low >= INT32_MIN && facts(value).range.low <= INT32_MAX))) {
+            element_address_into(target, 0);
+            int64_t v = facts(value).range.low;
+            switch (type) {
+                case Type::LongInt:
+                case Type::ULongInt: emit("movq $" + std::to_string(v) + ", (%rax)"); break;
+                case Type::Byte: emit("movb $" + std::to_string(static_cast<int8_t>(v)) + ", (%rax)"); break;
+                case Type::Short:
+                case Type::Word: emit("movw $" + std::to_string(static_cast<int16_t>(v)) + ", (%rax)"); break;
+                default: emit("movl $" + std::to_string(static_cast<int32_t>(v)) + ", (%rax)"); break;
+            }
+            return;
+        }
+        if (in_registers) {
+            integer_into(value, 0, width);
+            element_address_into(target, 1);
+        } else if (value.is_constant || value.kind == ExprKind::Variable) {
+            call_array_element(target);
             emit("movq %rax, %rcx");
-            integer_exact(value);
+            integer_into(value, 0, width);
         } else {
-            integer_exact(value);
-            push_rax();
-            element_address(target);
+            integer_into(value, 0, width);
+            int bytes = save_scratch(1);
+            call_array_element(target);
             emit("movq %rax, %rcx");
-            pop_rax();
+            restore_scratch(1, bytes);
         }
         store_integer_at(type, "(%rcx)");
         return;
     }
-    if (value.is_constant || (value.kind == ExprKind::Variable && is_numeric(value.type))) {
+    if (in_registers) {
+        number(value);
+        element_address_into(target, 1);
+    } else if (value.is_constant || (value.kind == ExprKind::Variable && is_numeric(value.type))) {
         // Loading a plain variable or constant calls nothing and leaves %rcx alone.
-        element_address(target);
+        call_array_element(target);
         emit("movq %rax, %rcx");
         number(value);
     } else {
         number(value);
         push_x87();
-        element_address(target);
+        call_array_element(target);
         emit("movq %rax, %rcx");
         pop_x87();
     }

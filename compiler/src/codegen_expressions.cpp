@@ -54,31 +54,9 @@ std::string Emitter::address(const Variable& v, int32_t extra) {
                 return offset(it->second, extra) + "(%rbp)";
             }
             return offset(v.frame_offset, extra) + "(%rbp)";
+        case Storage::Local: return offset(v.frame_offset, extra) + "(%rbp)";
     }
     QXC_INTERNAL_ERROR("a variable with no storage");
-}
-
-// How many x87 registers computing e takes, or kCallsOut when its code
-// calls out (a call wants the x87 stack empty). An operand that calls
-// nothing can go straight onto the x87 stack above the one waiting for it.
-int Emitter::x87_need(const Expr& e) const {
-    if (e.is_constant) return 1;
-    switch (e.kind) {
-        case ExprKind::Variable: return is_numeric(e.type) ? 1 : kCallsOut;
-        case ExprKind::BuiltinCall: return e.builtin->calls_out ? kCallsOut : 1;
-        case ExprKind::Unary: {
-            int need = x87_need(*e.args[0]);
-            return e.op == TokenKind::KwNot ? std::max(need, 2) : need;
-        }
-        case ExprKind::Binary: {
-            if (is_relation(e.op) || e.op == TokenKind::Caret) return kCallsOut;
-            int left = x87_need(*e.args[0]);
-            int right = x87_need(*e.args[1]);
-            if (left >= kCallsOut || right >= kCallsOut) return kCallsOut;
-            return std::max({left, right + 1, 2});
-        }
-        default: return kCallsOut;
-    }
 }
 
 namespace {
@@ -87,42 +65,13 @@ namespace {
 // this many more have been taken.
 constexpr int kRingTemporaries = 8;
 
-// How many temporaries the joins of e take (a built-in's or FUNCTION's
-// result is counted by may_overwrite_texts itself).
-int joins(const Expr& e) {
-    int count = e.kind == ExprKind::Binary && e.type == Type::String ? 1 : 0;
-    for (const auto& a : e.args) {
-        if (a) count += joins(*a);
-    }
-    return count;
-}
-
-bool calls_out_on_texts(const Expr& e) {
-    if (e.kind == ExprKind::FunctionCall) return true;
-    if ((e.kind == ExprKind::BuiltinCall || e.kind == ExprKind::ObjectMember) && !e.builtin->keeps_texts) return true;
-    for (const auto& a : e.args) {
-        if (a && calls_out_on_texts(*a)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 // Whether computing e may overwrite a text computed before it: a call can
 // reuse CHR$'s cell, HEX$'s buffer or a temporary, or change a variable,
 // and enough joins go round the whole ring of temporaries.
 bool Emitter::may_overwrite_texts(const Expr& e) const {
-    return calls_out_on_texts(e) || joins(e) >= kRingTemporaries;
-}
-
-// Whether computing e calls a FUNCTION, the only thing inside an
-// expression that can assign a variable.
-bool Emitter::calls_procedure(const Expr& e) const {
-    if (e.procedure) return true;
-    for (const auto& a : e.args) {
-        if (a && calls_procedure(*a)) return true;
-    }
-    return false;
+    return facts(e).calls_on_texts || facts(e).joins >= kRingTemporaries;
 }
 
 // The text in %rax/%edx copied into a string the code owns when what is
@@ -185,6 +134,8 @@ void Emitter::load_variable(const Variable& v) {
             emit(std::string("movq %rax, ") + cell);
             emit(std::string("fildq ") + cell);
             break;
+        case Type::LongInt:
+        case Type::ULongInt: load_integer64(v.type, at); break;
         case Type::Single: emit("flds " + at); break;
         case Type::Double: emit("fldl " + at); break;
         case Type::Extended: emit("fldt " + at); break;
@@ -200,6 +151,8 @@ void Emitter::store_number_at(Type type, const std::string& at) {
         case Type::Single: emit("fstps " + at); return;
         case Type::Double: emit("fstpl " + at); return;
         case Type::Extended: emit("fstpt " + at); return;
+        case Type::LongInt:
+        case Type::ULongInt: return store_integer64_at(at);
         default: break;
     }
     emit(std::string("fistpq ") + cell);
@@ -216,6 +169,8 @@ void Emitter::store_number(const Variable& v) { store_number_at(v.type, address(
 
 void Emitter::store_integer_at(Type type, const std::string& at) {
     switch (type) {
+        case Type::LongInt:
+        case Type::ULongInt: emit("movq %rax, " + at); break;
         case Type::Byte: emit("movb %al, " + at); break;
         case Type::Short:
         case Type::Word: emit("movw %ax, " + at); break;
@@ -248,6 +203,7 @@ void Emitter::store_result_text(const Variable& result, const Expr& value) {
 }
 
 void Emitter::eax_to_x87(Type type) {
+    if (is_integer64(type)) return rax_to_x87(type);
     if (type == Type::Dword) {
         emit("movl %eax, %eax");
         emit(std::string("movq %rax, ") + cell);
@@ -281,6 +237,16 @@ void Emitter::integer(const Expr& e) {
 
 void Emitter::number(const Expr& e) {
     if (e.is_constant) return load_constant(e.constant);
+    const ExprFacts& f = facts(e);
+    if (f.exact && e.kind == ExprKind::Binary &&
+        (e.op == TokenKind::KwMod || e.op == TokenKind::Backslash || is_relation(e.op))) {
+        // Exact in registers, where they take a few instructions instead
+        // of the x87's division or the runtime's compare.
+        integer_into(e, 0, Width::Full64);
+        emit(std::string("movq %rax, ") + cell);
+        emit(std::string("fildq ") + cell);
+        return;
+    }
     switch (e.kind) {
         case ExprKind::Variable: return load_variable(*e.variable);
         case ExprKind::Field: return load_field(e);
@@ -356,13 +322,12 @@ void Emitter::binary_number(const Expr& e) {
         emit("fxch");
     };
     auto bitwise = [&](const char* instruction) {
-        emit(std::string("fistpq ") + cell);
-        emit(std::string("movq ") + cell + ", %rax");
-        emit(std::string("fistpq ") + cell);
-        emit(std::string("movq ") + cell + ", %rcx");
+        // Each operand rounded and wrapped to 64 bits as a LONGINT store.
+        wrap64();
+        emit("movq %rax, %rcx");
+        wrap64();
         emit(std::string(instruction) + " %rcx, %rax");
-        emit(std::string("movq %rax, ") + cell);
-        emit(std::string("fildq ") + cell);
+        rax_to_x87(e.type);
     };
     switch (e.op) {
         case TokenKind::Plus: emit("fadd %st(1), %st"); break;
@@ -443,7 +408,7 @@ RelationJumps Emitter::compare(const Expr& e) {
 
 void Emitter::branch(const Expr& e, bool when, const std::string& target) {
     if (e.kind == ExprKind::Unary && e.op == TokenKind::KwNot) return branch(*e.args[0], !when, target);
-    if (e.kind == ExprKind::Binary && is_relation(e.op) && is_integer_compare(e)) {
+    if (e.kind == ExprKind::Binary && is_integer_compare(e)) {
         RelationJumps jumps = integer_compare(e);
         emit(std::string(when ? jumps.when_true : jumps.when_false) + " " + target);
         return;
@@ -531,7 +496,9 @@ void Emitter::text_of_number(const Expr& e) {
         release_stack(16);
         return;
     }
-    if (e.kind == ExprKind::Variable) {
+    if (e.kind == ExprKind::Variable && is_integer64(e.type)) {
+        if (!e.is_constant) return text_of_integer64(*e.variable);
+    } else if (e.kind == ExprKind::Variable) {
         integer(e);
         emit("movl %eax, %edi");
         emit(is_unsigned(e.type) ? "call unsigned_text" : "call signed_text");
@@ -662,8 +629,7 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
         const Expr& a = *args[i];
         std::string slot = std::to_string(16 * i) + "(%rsp)";
         if (param.by_reference) {
-            if (a.kind == ExprKind::Element) element_address(a);
-            else emit("leaq " + address(*a.variable) + ", %rax");
+            target_address(a);
             emit("movq %rax, " + slot);
         } else if (param.type == Type::String) {
             text(a);
@@ -673,7 +639,7 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
             emit("movq %rax, " + slot);
             emit("movl %edx, " + std::to_string(16 * i + 8) + "(%rsp)");
         } else if (is_integer(param.type) && is_integer_exact(a)) {
-            integer_exact(a);
+            integer_into(a, 0, is_integer64(param.type) ? Width::Full64 : Width::Low32);
             store_integer_at(param.type, slot);
         } else {
             number(a);

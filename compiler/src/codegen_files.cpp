@@ -117,9 +117,10 @@ void Emitter::file_print_statement(const Stmt& s) {
 }
 
 void Emitter::line_input_statement(const Stmt& s) {
+    hold_target(s.target());
     emit("movq " + file_record(s.file_number()) + ", %rdi");
     emit("call stream_read_line");
-    store_text(*s.target().variable);
+    store_text_into(s.target());
 }
 
 void Emitter::seek_statement(const Stmt& s) {
@@ -170,6 +171,7 @@ void Emitter::write_statement(const Stmt& s) {
 void Emitter::file_input_statement(const Stmt& s) {
     std::string record = file_record(s.file_number());
     for (size_t i = 1; i < s.args.size(); ++i) {
+        hold_target(*s.args[i]);
         emit("movq " + record + ", %rdi");
         emit("call stream_input_field");
         store_text_into(*s.args[i]);

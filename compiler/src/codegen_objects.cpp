@@ -60,6 +60,8 @@ bool Emitter::store_direct_integer(const Variable& target, const Expr& value) {
         case Type::Byte: emit("movb %al, " + address(target)); break;
         case Type::Short:
         case Type::Word: emit("movw %ax, " + address(target)); break;
+        case Type::LongInt:
+        case Type::ULongInt: emit("movq %rax, " + address(target)); break;
         default: emit("movl %eax, " + address(target)); break;
     }
     return true;

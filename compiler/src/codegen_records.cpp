@@ -4,7 +4,12 @@
 
 namespace qxc {
 
+// An element's field: the element's address is computed into %rax.
 std::string Emitter::field_address(const Expr& field) {
+    if (field.of_element) {
+        element_address(*field.args[0]);
+        return std::to_string(field.field->offset) + "(%rax)";
+    }
     return address(*field.variable, static_cast<int32_t>(field.field->offset));
 }
 
@@ -18,6 +23,8 @@ void Emitter::load_field(const Expr& e) {
         case Type::Short: return emit("filds " + at);
         case Type::Integer: return emit("fildl " + at);
         case Type::Dword: emit("movl " + at + ", %eax"); break;
+        case Type::LongInt:
+        case Type::ULongInt: return load_integer64(e.field->type, at);
         case Type::Single: return emit("flds " + at);
         case Type::Double: return emit("fldl " + at);
         default: return emit("fldt " + at);

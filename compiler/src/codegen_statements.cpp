@@ -39,7 +39,10 @@ void Emitter::statement(const Stmt& s) {
         case StmtKind::DoLoop: return do_statement(s);
         case StmtKind::For: return for_statement(s);
         case StmtKind::Exit: return exit_statement(s);
-        case StmtKind::Input: return input_statement(s);
+        case StmtKind::Input:
+        case StmtKind::LineInput: return console_line_input(s);
+        case StmtKind::Swap: return swap_statement(s);
+        case StmtKind::Erase: return erase_statement(s);
         case StmtKind::Read: return read_statement(s);
         case StmtKind::Restore: return restore_statement(s);
         case StmtKind::FileOpen: return open_statement(s);
@@ -72,6 +75,8 @@ static bool mentions(const Expr& e, const Variable& v) {
 }
 
 void Emitter::assign(const Stmt& s) {
+    if (s.target().type == Type::Record || (s.target().kind == ExprKind::Field && s.target().of_element))
+        return element_field_assign(s);
     if (s.target().kind == ExprKind::Element) return assign_element(s);
     if (s.target().type == Type::Record || s.target().field) return assign_record(s);
     if (copy_element(s)) return;
@@ -102,8 +107,7 @@ void Emitter::assign(const Stmt& s) {
         if (target.storage == Storage::Result) return store_result_text(target, value);
         store_text(target);
     } else if (is_integer(target.type) && is_integer_exact(value)) {
-        integer_exact(value);
-        store_integer_at(target.type, address(target));
+        store_exact_integer(target, value);
     } else {
         number(value);
         store_number(target);
@@ -212,29 +216,10 @@ void Emitter::exit_statement(const Stmt& s) {
     emit("jmp " + loop_ends_[s.exit_target]);
 }
 
-// INPUT: one line into the runtime's line buffer; the target receives the
-// part before its first comma, split the way a DATA list is.
-void Emitter::input_statement(const Stmt& s) {
-    if (s.prompt()) {
-        text(*s.prompt());
-        emit("movq %rax, %rdi");
-        emit("movl %edx, %esi");
-        emit("call print_text");
-    }
-    emit("leaq scratch_string(%rip), %rdi");
-    emit("call line_input");
-    emit("movl $1, %edi");
-    emit("movq comma_text(%rip), %rsi");
-    emit("movl " + view_length("comma_text") + ", %edx");
-    emit("movq scratch_string(%rip), %rcx");
-    emit("movl scratch_string+" + std::to_string(layout::kStringLength) + "(%rip), %r8d");
-    emit("call text_field");
-    store_text_into(s.target());
-}
-
 void Emitter::for_statement(const Stmt& s) {
     loop_ends_[&s] = ".Lfor" + std::to_string(s.loop_id) + "_end";
     if (is_float(s.index->type)) return for_float(s);
+    if (is_integer64(s.index->type)) return s.has_step ? for_stepped64(s) : for_counted64(s);
     if (s.has_step) return for_stepped(s);
     for_counted(s);
 }
@@ -280,8 +265,7 @@ void Emitter::for_counted(const Stmt& s) {
     int32_t counter = frame_slot(8);
     std::string counter_at = std::to_string(counter) + "(%rbp)";
 
-    number(*s.args[0]);
-    store_number(index);
+    store_start(s);
     integer(*s.args[1]);
     // The start as stored, widened; no pass when the limit is below it.
     // The counter counts passes left beyond this one in 64 bits, so it
@@ -298,7 +282,7 @@ void Emitter::for_counted(const Stmt& s) {
     if (held) {
         accumulate_held(*held);
     } else {
-        block(s.body);
+        loop_body(s);
     }
     IntegerWidth w = width_of(index.type);
     emit(std::string("add") + w.suffix + " $1, " + address(index));
@@ -317,29 +301,83 @@ Emitter::LoopRecord Emitter::loop_record(const Stmt& s) {
             std::to_string(record) + "(%rbp)", std::to_string(record + 10) + "(%rbp)", record};
 }
 
+// The start into an integer index, rounded and wrapped to its type.
+void Emitter::store_start(const Stmt& s) {
+    if (is_integer_exact(s.start())) return store_exact_integer(*s.index, s.start());
+    number(s.start());
+    store_number(*s.index);
+}
+
+// The body, with the index's range known inside it where nothing there
+// can change the index.
+void Emitter::loop_body(const Stmt& s) {
+    IntegerRange range;
+    bool known = is_integer(s.index->type) && index_range(s, range);
+    if (known) known_ranges_.push_back({s.index, range});
+    block(s.body);
+    if (known) known_ranges_.pop_back();
+}
+
 // Integer index with STEP: the limit and the step in a hidden loop record
 // of two 10-byte slots; the test compares the limit with the index in
-// memory, the way the step's sign asks.
+// memory, the way the step's sign asks. A step whose sign is known (a
+// constant, or a value whose range says it) is tested for it only here; a
+// constant step and limit are immediates.
 void Emitter::for_stepped(const Stmt& s) {
     const Variable& index = *s.index;
     LoopRecord r = loop_record(s);
     const std::string &body = r.body, &test = r.test, &end = r.end, &limit_at = r.limit_at, &step_at = r.step_at;
+    const Expr& step = s.step();
+    const ExprFacts& step_facts = facts(step);
+    const ExprFacts& limit_facts = facts(s.limit());
+    bool constant_step = step_facts.exact && step_facts.range.low == step_facts.range.high;
+    bool constant_limit = limit_facts.exact && limit_facts.range.low == limit_facts.range.high;
+    // -1 down, 1 up, 0 known only when running.
+    int sign = step.is_constant && !step_facts.exact ? (step.constant < 0 ? -1 : 1)
+               : step_facts.exact && step_facts.range.low >= 0 ? 1
+               : step_facts.exact && step_facts.range.high < 0 ? -1
+                                                                 : 0;
 
-    number(*s.args[0]);
-    store_number(index);
-    integer(*s.args[1]);
+    store_start(s);
+    integer(s.limit());
     emit("movl %eax, " + limit_at);
-    integer(*s.args[2]);
+    integer(step);
     emit("movl %eax, " + step_at);
     emit("jmp " + test);
     label(body);
+    IntegerRange range;
+    bool known = index_range(s, range);
+    if (known) known_ranges_.push_back({&index, range});
     block(s.body);
+    if (known) known_ranges_.pop_back();
     IntegerWidth w = width_of(index.type);
-    emit("movl " + step_at + ", %eax");
-    emit(std::string("add") + w.suffix + " " + w.eax + ", " + address(index));
-    leave_on_wrap(s, end, step_at);
+    if (constant_step) {
+        int64_t v = step_facts.range.low;
+        int64_t cut = index.type == Type::Byte ? static_cast<int8_t>(v)
+                      : index.type == Type::Short || index.type == Type::Word ? static_cast<int16_t>(v)
+                                                                               : static_cast<int32_t>(v);
+        emit(std::string("add") + w.suffix + " $" + std::to_string(cut) + ", " + address(index));
+    } else {
+        emit("movl " + step_at + ", %eax");
+        emit(std::string("add") + w.suffix + " " + w.eax + ", " + address(index));
+    }
+    // Inside the body the index stays within its range; past it by at most
+    // the step, it cannot wrap when that stays within the type.
+    bool cannot_wrap = false;
+    if (known && step_facts.exact) {
+        IntegerRange type;
+        switch (index.type) {
+            case Type::Byte: type = {0, UINT8_MAX}; break;
+            case Type::Short: type = {INT16_MIN, INT16_MAX}; break;
+            case Type::Word: type = {0, UINT16_MAX}; break;
+            case Type::Integer: type = {INT32_MIN, INT32_MAX}; break;
+            default: type = {0, UINT32_MAX}; break;
+        }
+        cannot_wrap = range.low + step_facts.range.low >= type.low && range.high + step_facts.range.high <= type.high;
+    }
+    if (!cannot_wrap) leave_on_wrap(s, sign, end, step_at);
     label(test);
-    emit("movl " + limit_at + ", %eax");
+    bool is_unsigned_index = is_unsigned(index.type);
     std::string compare_with;
     if (index.type == Type::Integer || index.type == Type::Dword) {
         compare_with = address(index);
@@ -347,18 +385,25 @@ void Emitter::for_stepped(const Stmt& s) {
         emit(std::string(widening_load32(index.type)) + " " + address(index) + ", %ecx");
         compare_with = "%ecx";
     }
-    bool is_unsigned_index = is_unsigned(index.type);
+    if (constant_limit && sign != 0) {
+        // index <= limit going up, index >= limit going down.
+        emit("cmpl $" + std::to_string(static_cast<int32_t>(limit_facts.range.low)) + ", " + compare_with);
+        const char* up = is_unsigned_index ? "jbe " : "jle ";
+        const char* down = is_unsigned_index ? "jae " : "jge ";
+        emit(std::string(sign < 0 ? down : up) + body);
+        label(end);
+        return;
+    }
+    emit("movl " + limit_at + ", %eax");
     const char* up = is_unsigned_index ? "jae " : "jge ";     // limit >= index
     const char* down = is_unsigned_index ? "jbe " : "jle ";   // limit <= index
-    const Expr& step = *s.args[2];
-    if (step.is_constant) {
+    if (sign != 0) {
         emit("cmpl " + compare_with + ", %eax");
-        emit(std::string(step.constant < 0 ? down : up) + body);
+        emit(std::string(sign < 0 ? down : up) + body);
     } else {
         std::string downward = new_label("for_down");
         emit("cmpl $0, " + step_at);
         emit("js " + downward);
-        emit("movl " + limit_at + ", %eax");
         emit("cmpl " + compare_with + ", %eax");
         emit(std::string(up) + body);
         emit("jmp " + end);
@@ -375,14 +420,13 @@ void Emitter::for_stepped(const Stmt& s) {
 // with a BYTE b would otherwise never finish). A signed index wraps when
 // the add overflows; an unsigned one when it carries going up or does not
 // carry going down (a negative step is added as its two's complement).
-void Emitter::leave_on_wrap(const Stmt& s, const std::string& end, const std::string& step_at) {
+void Emitter::leave_on_wrap(const Stmt& s, int sign, const std::string& end, const std::string& step_at) {
     if (!is_unsigned(s.index->type)) {
         emit("jo " + end);
         return;
     }
-    const Expr& step = *s.args[2];
-    if (step.is_constant) {
-        emit(std::string(step.constant < 0 ? "jnc " : "jc ") + end);
+    if (sign != 0) {
+        emit(std::string(sign < 0 ? "jnc " : "jc ") + end);
         return;
     }
     std::string carried = new_label("for_carry");

@@ -37,6 +37,18 @@ inline std::string view_length(const char* symbol) {
 const char* widening_load32(Type t);
 const char* widening_load64(Type t);
 
+// The scratch registers of the integer path, by depth; %r11 is left out,
+// a BYREF parameter's address goes there.
+struct ScratchRegister {
+    const char* q;  // 64 bits
+    const char* d;  // 32 bits
+    const char* b;  // 8 bits
+};
+inline constexpr ScratchRegister kScratch[] = {
+    {"%rax", "%eax", "%al"}, {"%rcx", "%ecx", "%cl"}, {"%rdx", "%edx", "%dl"},   {"%rsi", "%esi", "%sil"},
+    {"%rdi", "%edi", "%dil"}, {"%r8", "%r8d", "%r8b"}, {"%r9", "%r9d", "%r9b"}, {"%r10", "%r10d", "%r10b"}};
+inline constexpr int kScratchCount = sizeof kScratch / sizeof kScratch[0];
+
 class Emitter {
 public:
     Emitter(const Program& program, const SourceFile& source, const CodegenOptions& options)
@@ -101,7 +113,13 @@ private:
                          const std::string& prologue);
     void store_result_text(const Variable& result, const Expr& value);  // the view in %rax/%edx
     int32_t frame_slot(uint32_t bytes);
+
+    // ---- A call's own storage (codegen_procedures.cpp) ----
+    void prepare_locals(const Procedure& proc);   // frame places, zeroed
+    void release_locals(const Procedure& proc);   // strings and arrays given back
+    void release_frame_string(int32_t at);        // a string record in the frame
     std::string data_section();
+    std::string helpers_text();
     std::string program_name_text() const;
     std::string variable_symbol(const Variable& v) const;
     std::string procedure_symbol(const Procedure& p) const;
@@ -119,6 +137,8 @@ private:
     void do_statement(const Stmt& s);
     void for_statement(const Stmt& s);
     void for_counted(const Stmt& s);
+    void store_start(const Stmt& s);
+    void loop_body(const Stmt& s);
     const Stmt* held_accumulation(const Stmt& loop) const;
     void accumulate_held(const Stmt& s);
     struct LoopRecord {
@@ -128,9 +148,9 @@ private:
     LoopRecord loop_record(const Stmt& s);
     void for_stepped(const Stmt& s);
     void for_float(const Stmt& s);
-    void leave_on_wrap(const Stmt& s, const std::string& end, const std::string& step_at);
+    // sign: the step's, -1 or 1, or 0 when known only when running.
+    void leave_on_wrap(const Stmt& s, int sign, const std::string& end, const std::string& step_at);
     void exit_statement(const Stmt& s);
-    void input_statement(const Stmt& s);
 
     // ---- DATA, READ, RESTORE and what READ and INPUT store (codegen_data.cpp) ----
     void read_statement(const Stmt& s);
@@ -138,8 +158,26 @@ private:
     // The text view in %rax/%edx into a READ or INPUT target; a number
     // target gets the text converted.
     void store_text_into(const Expr& target);
+    void store_number_result(const Expr& target);  // st(0) into a READ or INPUT target
     void load_data_list();  // its address into %rdi
     std::string data_list_text();
+    std::string data_numbers_text();  // every DATA item converted, for numeric READs
+
+    // ---- Targets (codegen_targets.cpp): READ, INPUT, LINE INPUT, SWAP, ERASE ----
+    // A target whose address a call computes (an element, an element's
+    // field) is held: its address waits on the machine stack while the text
+    // for it is read, and store_text_into takes it from there.
+    static bool is_held_target(const Expr& target);
+    void hold_target(const Expr& target);
+    void store_text_held(const Expr& target);
+    void store_number_held(Type type);
+    void target_address(const Expr& target);    // a variable's, element's or field's address into %rax
+    void console_line_input(const Stmt& s);     // INPUT and LINE INPUT from standard input
+    void swap_statement(const Stmt& s);
+    void erase_statement(const Stmt& s);
+    void element_field_assign(const Stmt& s);   // array(i).field = value
+    std::string swap_helper_text() const;
+    bool needs_swap_bytes_ = false;
 
     // ---- Records (codegen_records.cpp) ----
     std::string field_address(const Expr& field);
@@ -189,8 +227,6 @@ private:
     void store_text(const Variable& v);                // the view in %rax/%edx into v
     void push_x87();                                    // x87 top to a stack slot
     void pop_x87();                                     // a stack slot back onto the x87
-    void push_rax();                                    // %rax to a stack slot
-    void pop_rax();                                     // a stack slot back into %rax
     void eax_to_x87(Type type);                         // an integer result onto the x87
     void binary_number(const Expr& e);
     void call_builtin(const Builtin& b, const std::vector<ExprPtr>& args);
@@ -204,18 +240,39 @@ private:
     void text_of_number(const Expr& e);
 
     // Integer expressions off the x87 (codegen_integers.cpp).
-    int integer_bits(const Expr& e) const;
+    enum class Width { Low32, Full64 };  // the low 32 bits of the value, or all of it
+    const ExprFacts& facts(const Expr& e) const { return facts_of(e, known_ranges_); }
     bool is_integer_exact(const Expr& e) const;
     bool is_integer_compare(const Expr& e) const;
     void integer_exact(const Expr& e);                 // the exact value into %rax
-    RelationJumps integer_compare(const Expr& e);
-    void integer_pair(const Expr& left, const Expr& right);  // left in %rax, right in %rcx
+    void integer_into(const Expr& e, int r, Width w);  // the exact value into scratch register r
+    void load_integer(Type type, const std::string& at, int r, Width w);
+    std::string integer_operand(const Expr& e, int r, Width w);
+    bool is_integer_operand(const Expr& e, Width w) const;
+    void arithmetic(const Expr& e, int r, Width w);
+    void divide_by_constant(const Expr& e, int r);
+    int save_scratch(int r);
+    void restore_scratch(int r, int bytes);
+    RelationJumps integer_compare(const Expr& e, int r = 0);  // the flags of the relation's operands
+    void store_exact_integer(const Variable& target, const Expr& value);
     void store_integer_at(Type type, const std::string& address);  // %rax, wrapped to the type
+
+    // ---- LONGINT and ULONGINT (codegen_integers64.cpp) ----
+    void load_integer64(Type type, const std::string& address);  // onto the x87, exact
+    void rax_to_x87(Type type);                          // a 64-bit integer in %rax onto the x87
+    void store_integer64_at(const std::string& address); // pops the x87 top, rounded and wrapped
+    void wrap64();                                       // pops the x87 top into %rax, rounded and wrapped
+    void text_of_integer64(const Variable& v);          // the variable's decimal text into %rax/%edx
+    void for_counted64(const Stmt& s);
+    void for_stepped64(const Stmt& s);
+    std::string wrap64_helper();
 
     // ---- Arrays (codegen_arrays.cpp) ----
     void shape_arrays(const Stmt& s);       // the arrays of a DIM or REDIM
     void call_bound_query(const Builtin& b, const Expr& dimension);  // LBOUND, UBOUND: descriptor in %rdi, n in %esi
     void element_address(const Expr& e);    // an element's address into %rax
+    void element_address_into(const Expr& e, int r);  // computed in registers, into scratch register r
+    void call_array_element(const Expr& e);  // through the runtime, into %rax
     int push_subscripts(const std::vector<ExprPtr>& args, int slots);
     void load_element(const Expr& e);       // a numeric element onto the x87
     void integer_element(const Expr& e);    // an integer element's value into %rax
@@ -228,9 +285,14 @@ private:
     // parameter this first loads the address into %r11.
     std::string address(const Variable& v, int32_t extra = 0);
     static constexpr int kCallsOut = 1000;
-    int x87_need(const Expr& e) const;
+    int x87_need(const Expr& e) const {
+        return facts(e).x87_need == kX87CallsOut ? kCallsOut : facts(e).x87_need;
+    }
     bool may_overwrite_texts(const Expr& e) const;
-    bool calls_procedure(const Expr& e) const;
+    bool calls_procedure(const Expr& e) const { return facts(e).calls_procedure; }
+    // The range an integer FOR index keeps inside the loop's body, when
+    // nothing there can change it.
+    bool index_range(const Stmt& loop, IntegerRange& range) const;
     bool keep_text_before(const Expr& text_expr, const Expr& later);
 
     // ---- The strings the code owns (codegen_owned_strings.cpp) ----
@@ -251,6 +313,7 @@ private:
     const Procedure* procedure_ = nullptr;   // null in the main body
     std::string return_label_;
     uint32_t last_line_ = 0;
+    KnownRanges known_ranges_;               // of the FOR loops around the code being written
 
     std::map<std::string, std::string> strings_;  // text -> label
     std::vector<std::pair<std::string, long double>> floats_;  // label, value, in first use order
@@ -264,6 +327,8 @@ private:
     std::vector<std::string> depth_counters_;  // one per procedure that owns strings
     std::map<const Stmt*, std::string> loop_ends_;
     std::string data_items_label_;  // the DATA text, once READ or RESTORE needs it
+    bool needs_data_numbers_ = false;  // a READ into a numeric target
+    bool needs_wrap64_ = false;
 };
 
 }  // namespace qxc

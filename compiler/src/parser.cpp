@@ -333,6 +333,8 @@ private:
     // identifier_statement -> assignment | call_statement
     StmtPtr identifier_statement() {
         if (StmtPtr s = file_statement()) return s;
+        if (fold_case(peek().text) == "local" && next_is_not_a_use_of_the_name() && !procedure_names().count("local"))
+            return local_statement();
         TokenKind next = peek(1).kind;
         if (next == TokenKind::Equal) return assignment();
         if (next == TokenKind::Dot && is_member_token(peek(2).kind) && peek(3).kind == TokenKind::Equal)
@@ -340,6 +342,9 @@ private:
         if (next == TokenKind::LeftParen) {
             size_t close = matching_paren(pos_ + 1);
             if (close != kNoMatch && tokens_[close + 1].kind == TokenKind::Equal) return assignment();
+            if (close != kNoMatch && tokens_[close + 1].kind == TokenKind::Dot &&
+                is_member_token(tokens_[close + 2].kind) && tokens_[close + 3].kind == TokenKind::Equal)
+                return assignment();
         }
         if (is_arithmetic(next) && peek(2).kind == TokenKind::Equal) {
             const Token& op = peek(1);
@@ -417,7 +422,10 @@ private:
         TokenKind next = peek(1).kind;
         if (next == TokenKind::Equal) return nullptr;
         if (word == "open") return open_statement();
-        if (word == "line" && next == TokenKind::KwInput) return line_input_statement();
+        if (word == "line" && next == TokenKind::KwInput) {
+            return peek(2).kind == TokenKind::Hash ? line_input_statement() : console_line_input_statement();
+        }
+        if (StmtPtr s = target_statement(word, next)) return s;
         if (word == "seek" && next == TokenKind::Hash) return seek_statement();
         if (word == "close" && (next == TokenKind::Hash || is_statement_end(next))) return close_statement();
         if (word == "write" && next == TokenKind::Hash) return file_fields_statement(StmtKind::FileWrite);
@@ -601,6 +609,31 @@ private:
         return s;
     }
 
+    // local -> LOCAL declaration { ',' declaration }: names of each call of
+    // a SUB or FUNCTION, declared as DIM declares.
+    StmtPtr local_statement() {
+        auto s = make_stmt(StmtKind::Dim, advance());
+        s->is_local = true;
+        declaring_ = "LOCAL";
+        Declaration broken;
+        try {
+            declarations(*s, broken);
+        } catch (const SyntaxError&) {
+            if (!broken.name.empty()) s->declarations.push_back(std::move(broken));
+            declare_rest_untyped(*s);
+            skip_line();
+        }
+        declaring_ = "DIM";
+        return s;
+    }
+
+    // A statement that starts with a name such as LOCAL and goes on with no
+    // '=', '(' or '.': not an assignment to a variable of that name.
+    bool next_is_not_a_use_of_the_name() {
+        TokenKind next = peek(1).kind;
+        return next != TokenKind::Equal && next != TokenKind::LeftParen && next != TokenKind::Dot;
+    }
+
     // After an error in a DIM or CONST, the names the rest of the statement
     // declares (each after a ',' outside parentheses) are still declared,
     // without a type, so their uses are not reported again.
@@ -626,7 +659,7 @@ private:
         do {
             if (peek().kind >= TokenKind::KwAnd && peek().kind <= TokenKind::KwXor)
                 fail(peek(), "'" + std::string(peek().text) + "' is a keyword and cannot name a variable; choose another name");
-            const Token& name = expect(TokenKind::Identifier, "a variable name after DIM");
+            const Token& name = expect(TokenKind::Identifier, std::string("a variable name after ") + declaring_);
             Declaration d;
             d.name = name.text;
             d.where = name.where;
@@ -642,10 +675,6 @@ private:
                 if (at(TokenKind::Identifier) && type_from_name(fold_case(peek().text)) == Type::None) {
                     // A TYPE of the program; the checker looks it up.
                     d.record_name = advance().text;
-                    if (d.is_array) {
-                        fail(name, "an array's elements are numbers or strings; '" + std::string(name.text) +
-                                       "' cannot hold records of TYPE " + d.record_name);
-                    }
                     if (name.text.back() == '$') {
                         fail(name, "a name ending in '$' is a STRING; it cannot be declared AS " + d.record_name);
                     }
@@ -655,7 +684,7 @@ private:
                 }
                 d.type = type_name_token();
                 if (d.type == Type::String && at(TokenKind::Star)) {
-                    fail(peek(), "a STRING variable has no fixed length in Quelbrix; write DIM " +
+                    fail(peek(), "a STRING variable has no fixed length in Quelbrix; write " + std::string(declaring_) + " " +
                                      std::string(name.text) + " AS STRING (STRING * n is for the fields of a TYPE)");
                 }
                 if (d.type == Type::String || name.text.back() != '$') {
@@ -668,7 +697,7 @@ private:
                 d.type = Type::String;
             } else {
                 std::string shape = d.is_array ? "(10)" : "";
-                fail(peek(), "expected AS and a type after '" + std::string(name.text) + "' (for example DIM " + std::string(name.text) +
+                fail(peek(), "expected AS and a type after '" + std::string(name.text) + "' (for example " + declaring_ + " " + std::string(name.text) +
                                  shape + " AS INTEGER)");
             }
             s->declarations.push_back(std::move(d));
@@ -719,7 +748,12 @@ private:
             if (d.bounds.empty()) fail(name, "REDIM " + std::string(name.text) + "() gives no bounds; write at least one");
             if (accept(TokenKind::KwAs)) {
                 d.type_where = peek().where;
-                d.type = type_name_token();
+                if (at(TokenKind::Identifier) && type_from_name(fold_case(peek().text)) == Type::None &&
+                    record_type_names().count(fold_case(peek().text))) {
+                    d.record_name = advance().text;
+                } else {
+                    d.type = type_name_token();
+                }
             }
             s->declarations.push_back(std::move(d));
         } while (accept(TokenKind::Comma));
@@ -755,11 +789,13 @@ private:
         const Token& t = peek();
         Type type = t.kind == TokenKind::Identifier ? type_from_name(fold_case(t.text)) : Type::None;
         if (type == Type::None && t.kind == TokenKind::Identifier) {
+            std::string advice = foreign_type_advice(fold_case(t.text));
+            if (!advice.empty()) fail(t, "'" + std::string(t.text) + "' is not a type; " + advice);
             std::string guess = closest_type_name(std::string(t.text));
             if (!guess.empty()) fail(t, "'" + std::string(t.text) + "' is not a type; did you mean '" + guess + "'?");
         }
         if (type == Type::None) {
-            fail(t, "expected a type (BYTE, SHORT, WORD, INTEGER, DWORD, SINGLE, DOUBLE, EXTENDED or STRING), found " +
+            fail(t, "expected a type (BYTE, SHORT, WORD, INTEGER, DWORD, LONGINT, ULONGINT, SINGLE, DOUBLE, EXTENDED or STRING), found " +
                         found(t));
         }
         advance();
@@ -861,22 +897,36 @@ private:
     void parameter(Procedure& proc) {
         Parameter p;
         try {
+            const Token& passing = peek();
+            bool said_byval = false;
             if (accept(TokenKind::KwByref)) p.by_reference = true;
-            else accept(TokenKind::KwByval);
+            else said_byval = accept(TokenKind::KwByval);
             const Token& pname = expect(TokenKind::Identifier, "a parameter name");
             p.name = pname.text;
             p.where = pname.where;
-            if (at(TokenKind::LeftParen)) {
-                fail(peek(), "a parameter cannot be an array; declare the array '" + std::string(pname.text) +
-                                 "' with DIM at the top level, where every SUB sees it");
+            if (accept(TokenKind::LeftParen)) {
+                expect(TokenKind::RightParen, "')' after '" + std::string(pname.text) +
+                                                  "(': an array parameter is written " + std::string(pname.text) + "()");
+                if (said_byval) {
+                    fail(passing, "an array parameter works on the caller's array and is never copied; remove BYVAL");
+                }
+                p.is_array = true;
+                p.by_reference = true;
             }
             if (accept(TokenKind::KwAs)) {
                 const Token& type = peek();
+                p.type_where = type.where;
                 if (type.kind == TokenKind::Identifier && type_from_name(fold_case(type.text)) == Type::None &&
                     record_type_names().count(fold_case(type.text))) {
-                    fail(type, "a parameter is a number or a STRING, not a record of TYPE " + std::string(type.text) +
-                                   "; declare the record with DIM at the top level, where every SUB sees it, or pass "
-                                   "its fields");
+                    if (said_byval) {
+                        fail(passing, "a record parameter is always passed by reference; remove BYVAL (to keep the "
+                                      "caller's record unchanged, copy it into a LOCAL record and change that)");
+                    }
+                    p.type = Type::Record;
+                    p.record_name = advance().text;
+                    p.by_reference = true;
+                    proc.parameters.push_back(std::move(p));
+                    return;
                 }
                 p.type = type_name_token();
             } else if (pname.text.back() == '$') {
@@ -1180,20 +1230,65 @@ private:
         return s;
     }
 
-    // input -> INPUT [ string (';' | ',') ] target
+    // input -> INPUT [ string (';' | ',') ] target { ',' target }
     StmtPtr input_statement() {
         if (peek(1).kind == TokenKind::Hash) return file_fields_statement(StmtKind::FileInput);
         auto s = make_stmt(StmtKind::Input, advance());
+        input_prompt(*s, "INPUT");
+        do {
+            s->args.push_back(input_target("INPUT"));
+        } while (accept(TokenKind::Comma));
+        return s;
+    }
+
+    // line_input -> LINE INPUT [ string (';' | ',') ] target
+    StmtPtr console_line_input_statement() {
+        auto s = make_stmt(StmtKind::LineInput, advance());
+        advance();
+        input_prompt(*s, "LINE INPUT");
+        s->args.push_back(input_target("LINE INPUT"));
+        return s;
+    }
+
+    // The prompt of INPUT or LINE INPUT, or null, as args[0].
+    void input_prompt(Stmt& s, const std::string& what) {
         ExprPtr prompt;
         if (at(TokenKind::StringLiteral)) {
             prompt = primary();
             if (!accept(TokenKind::Semicolon) && !accept(TokenKind::Comma))
-                fail(peek(), "expected ';' after the INPUT prompt, found " + found(peek()));
+                fail(peek(), "expected ';' after the " + what + " prompt, found " + found(peek()));
         }
-        s->args.push_back(std::move(prompt));
-        if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to INPUT into, found " + found(peek()));
-        s->args.push_back(postfix(primary_name()));
-        return s;
+        s.args.push_back(std::move(prompt));
+    }
+
+    ExprPtr input_target(const std::string& what) {
+        if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to " + what + " into, found " + found(peek()));
+        return postfix(primary_name());
+    }
+
+    // swap -> SWAP target ',' target ; erase -> ERASE name { ',' name }.
+    // Null for any other statement.
+    StmtPtr target_statement(const std::string& word, TokenKind next) {
+        if ((word != "swap" && word != "erase") || next == TokenKind::LeftParen || next == TokenKind::Dot ||
+            procedure_names().count(word))
+            return nullptr;
+        if (word == "swap") {
+            auto s = make_stmt(StmtKind::Swap, advance());
+            if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to SWAP, found " + found(peek()));
+            s->args.push_back(postfix(primary_name()));
+            expect(TokenKind::Comma, "',' between the two things SWAP exchanges (SWAP a, b)");
+            if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to SWAP with, found " + found(peek()));
+            s->args.push_back(postfix(primary_name()));
+            return s;
+        }
+        {
+            auto s = make_stmt(StmtKind::Erase, advance());
+            do {
+                if (!at(TokenKind::Identifier)) fail(peek(), "expected the name of an array to ERASE, found " + found(peek()));
+                s->args.push_back(primary_name());
+            } while (accept(TokenKind::Comma));
+            return s;
+        }
     }
 
     // type -> TYPE name EOL { field EOL } END TYPE
@@ -1473,6 +1568,20 @@ private:
 
     // postfix -> primary [ '.' name [ '(' [ expression { ',' expression } ] ')' ] ]
     ExprPtr postfix(ExprPtr e) {
+        if (at(TokenKind::Dot) && e->kind == ExprKind::Call && is_member_token(peek(1).kind)) {
+            // array(subscripts).field
+            advance();
+            const Token& member = advance();
+            auto field = std::make_unique<Expr>();
+            field->kind = ExprKind::Member;
+            field->of_element = true;
+            field->where = e->where;
+            field->name = e->name;
+            field->member = member.text;
+            field->length = member.where.offset + member.length - e->where.offset;
+            field->args.push_back(std::move(e));
+            return field;
+        }
         if (at(TokenKind::Dot) && e->kind == ExprKind::Name) {
             advance();
             const Token& member = member_name("a property name after '.'");
@@ -1576,6 +1685,7 @@ private:
     bool procedure_names_found_ = false;
     std::set<std::string> record_type_names_;  // folded, from the whole program
     bool record_type_names_found_ = false;
+    const char* declaring_ = "DIM";  // the statement whose declarations are read, for messages
 };
 
 }  // namespace

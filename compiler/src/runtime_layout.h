@@ -36,6 +36,8 @@ constexpr int kStringInitialSize = MEMORY_INITIAL_SIZE;
 
 // The array descriptor (ArrayDesc).
 constexpr int kMaxDimensions = ARRAY_MAX_DIMENSIONS;
+constexpr int kArrayData = offsetof(ArrayDesc, data);
+constexpr int kArraySize = offsetof(ArrayDesc, size);
 constexpr int kArrayLastDimension = offsetof(ArrayDesc, last_dimension);
 constexpr int kArrayLowerBoundsUsed = offsetof(ArrayDesc, lower_bounds_used);
 constexpr int kArrayLower = offsetof(ArrayDesc, lower);
@@ -44,7 +46,9 @@ constexpr int kArrayStride = offsetof(ArrayDesc, stride);
 constexpr uint32_t kArrayDescriptorSize = sizeof(ArrayDesc);
 static_assert(sizeof(ArrayDesc::last_dimension) == 2 && sizeof(ArrayDesc::lower_bounds_used) == 2,
               "movw writes the dimension count and the lower-bounds flag");
-static_assert(sizeof(ArrayDesc::lower[0]) == 4 && sizeof(ArrayDesc::stride[0]) == 4, "movl writes bounds and strides");
+static_assert(sizeof(ArrayDesc::lower[0]) == 4 && sizeof(ArrayDesc::stride[0]) == 4 && sizeof(ArrayDesc::size) == 4,
+              "32-bit instructions read and write bounds, strides and the size");
+static_assert(sizeof(ArrayDesc::data) == 8, "addq adds the storage's address");
 // The subscript list array_element reads: one 32-bit slot per dimension,
 // in an area that keeps the stack 16-byte aligned.
 constexpr int kSubscriptArea = (kMaxDimensions * 4 + 15) / 16 * 16;

@@ -27,15 +27,12 @@ constexpr ForeignWord kForeignWords[] = {
                 "the line"},
     {"continue", "CONTINUE is not part of Quelbrix; put the rest of the loop's body inside IF ... END IF, or leave "
                  "the loop with EXIT"},
-    {"swap", "SWAP is not part of Quelbrix; exchange the values through a third variable: t = a: a = b: b = t"},
     {"def", "DEF FN is not part of Quelbrix; write a FUNCTION ... END FUNCTION"},
     {"on", "ON ... GOTO and ON ERROR are not part of Quelbrix; choose with IF ... ELSEIF ... END IF"},
     {"resume", "RESUME is not part of Quelbrix, which has no error trapping"},
     {"stop", "STOP is not part of Quelbrix; END ends the program"},
     {"system", "SYSTEM is not part of Quelbrix; END ends the program"},
     {"write", "WRITE writes only to a file (WRITE #n, items); print with PRINT"},
-    {"erase", "ERASE is not part of Quelbrix; empty an array with INITARRAY array, 0, or give it new bounds with "
-              "REDIM"},
 };
 
 }  // namespace
@@ -59,9 +56,21 @@ std::string foreign_suffix_advice(char c) {
 std::string closest_statement_keyword(const std::string& name) {
     std::vector<std::string> candidates = {"PRINT", "INPUT", "DIM",  "CONST", "IF",   "ELSE",     "ELSEIF",
                                            "WHILE", "WEND",  "DO",   "LOOP",  "FOR",  "NEXT",     "EXIT",
-                                           "SUB",   "CALL",  "LET",  "END",   "FUNCTION"};
+                                           "SUB",   "CALL",  "LET",  "END",   "FUNCTION", "LOCAL"};
     for (std::string& b : builtin_names(BuiltinForm::Statement)) candidates.push_back(std::move(b));
     return closest_name(name, candidates);
+}
+
+std::string foreign_type_advice(std::string_view folded_name) {
+    static constexpr const char* kSigned64[] = {"int64", "longlong", "_integer64", "integer64", "quad", "int64_t"};
+    static constexpr const char* kUnsigned64[] = {"uint64", "ulonglong", "qword", "uint64_t", "uinteger64"};
+    for (const char* w : kSigned64) {
+        if (folded_name == w) return "a 64-bit integer is LONGINT in Quelbrix (ULONGINT for an unsigned one)";
+    }
+    for (const char* w : kUnsigned64) {
+        if (folded_name == w) return "an unsigned 64-bit integer is ULONGINT in Quelbrix (LONGINT for a signed one)";
+    }
+    return {};
 }
 
 std::string closest_type_name(const std::string& name) {

@@ -22,6 +22,10 @@ std::string foreign_suffix_advice(char c);
 // one ("PRNT" -> "PRINT"), or the empty string.
 std::string closest_statement_keyword(const std::string& name);
 
+// What to write instead of a 64-bit integer type of other BASICs or C
+// (INT64, QWORD, _INTEGER64), or the empty string.
+std::string foreign_type_advice(std::string_view folded_name);
+
 // The nearest type name to a misspelled one ("INTEGR" -> "INTEGER").
 std::string closest_type_name(const std::string& name);
 

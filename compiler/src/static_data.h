@@ -13,8 +13,11 @@ namespace qxc {
 // The most bytes a TYPE, and all the program's variables together, may take.
 constexpr uint64_t kStaticDataLimit = uint64_t{1} << 30;
 
-// A variable's own bytes in static data (a record's size, an array's
-// descriptor, a FUNCTION's result slot); 0 for constants and parameters.
+// A variable's own bytes (a record's size, an array's descriptor, a
+// FUNCTION's result slot), wherever it lives.
+uint64_t storage_bytes(const Variable& v);
+
+// Its bytes in static data: 0 for constants, parameters and LOCALs.
 uint64_t static_size(const Variable& v);
 
 // The same, as laid out: every variable starts on a 16-byte boundary.

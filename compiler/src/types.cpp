@@ -9,7 +9,7 @@ uint32_t storage_size(Type t) {
         case Type::Byte: return 1;
         case Type::Short: case Type::Word: return 2;
         case Type::Integer: case Type::Dword: case Type::Single: return 4;
-        case Type::Double: return 8;
+        case Type::Double: case Type::LongInt: case Type::ULongInt: return 8;
         case Type::Extended: return 10;
         case Type::String: return layout::kStringSize;
         case Type::Record: return 0;  // the size of its TYPE
@@ -28,6 +28,8 @@ const char* type_name(Type t) {
         case Type::Word: return "WORD";
         case Type::Integer: return "INTEGER";
         case Type::Dword: return "DWORD";
+        case Type::LongInt: return "LONGINT";
+        case Type::ULongInt: return "ULONGINT";
         case Type::Single: return "SINGLE";
         case Type::Double: return "DOUBLE";
         case Type::Extended: return "EXTENDED";
@@ -49,6 +51,7 @@ struct TypeName {
 constexpr TypeName kTypeNames[] = {
     {"BYTE", Type::Byte},     {"SHORT", Type::Short},   {"WORD", Type::Word},
     {"INTEGER", Type::Integer}, {"LONG", Type::Integer}, {"DWORD", Type::Dword},
+    {"LONGINT", Type::LongInt}, {"ULONGINT", Type::ULongInt},
     {"SINGLE", Type::Single}, {"DOUBLE", Type::Double}, {"EXTENDED", Type::Extended},
     {"STRING", Type::String}, {"MEMORY", Type::Memory}, {"VARIANT", Type::Variant},
 };

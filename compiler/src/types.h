@@ -16,6 +16,8 @@ enum class Type : uint8_t {
     Word,      // unsigned 16-bit
     Integer,   // signed 32-bit
     Dword,     // unsigned 32-bit
+    LongInt,   // signed 64-bit
+    ULongInt,  // unsigned 64-bit
     Single,    // 32-bit float
     Double,    // 64-bit float
     Extended,  // the x87's own 80-bit float; every numeric expression is computed in it
@@ -25,10 +27,14 @@ enum class Type : uint8_t {
     Variant,   // a variant cell: a number or a text, whichever was stored last
 };
 
-inline bool is_integer(Type t) { return t >= Type::Byte && t <= Type::Dword; }
+inline bool is_integer(Type t) { return t >= Type::Byte && t <= Type::ULongInt; }
+// LONGINT and ULONGINT: 8 bytes, exact on the x87 but past the 32-bit paths.
+inline bool is_integer64(Type t) { return t == Type::LongInt || t == Type::ULongInt; }
 inline bool is_float(Type t) { return t >= Type::Single && t <= Type::Extended; }
 inline bool is_numeric(Type t) { return is_integer(t) || is_float(t); }
-inline bool is_unsigned(Type t) { return t == Type::Byte || t == Type::Word || t == Type::Dword; }
+inline bool is_unsigned(Type t) {
+    return t == Type::Byte || t == Type::Word || t == Type::Dword || t == Type::ULongInt;
+}
 inline bool is_object_type(Type t) { return t == Type::Memory || t == Type::Variant; }
 
 // Bytes a variable of the type takes in memory (a STRING is the runtime's

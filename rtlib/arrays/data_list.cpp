@@ -12,6 +12,8 @@
 #include "rtlib/data_list.h"
 #include "rtlib/text.h"
 
+#include "arrays/x87_bits.h"
+
 namespace {
 
 struct NextItem {
@@ -64,6 +66,24 @@ StrView data_read(DataList* list) {
     const int32_t end = start + item.length;
     place.offset = end < place.length ? end + 1 : -1;
     return item;
+}
+
+long double data_read_number(DataList* list) {
+    const int32_t k = list->cursor == INT32_MAX ? 0 : list->cursor + 1;
+    if (k < 1 || k > list->count) return text_to_number(data_read(list), nullptr);
+    list->cursor = k;
+    const DataNumber& item = list->numbers[k - 1];
+    NextItem& place = next_item;
+    if (place.list == list && place.text == list->text && place.cursor == k - 1) {
+        place.cursor = k;
+        place.offset = item.next_offset;
+    }
+    if (item.is_number == 0) return 0.0L;
+    if (rt::invalid_operation_flagged()) {
+        fpu_reset();
+        return 0.0L;
+    }
+    return rt::extended_from_bits(rt::ExtendedBits{item.significand, item.sign_exponent});
 }
 
 void data_restore(DataList* list, int32_t k) {

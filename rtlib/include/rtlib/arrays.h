@@ -39,6 +39,11 @@ RTLIB_API void array_dim(ArrayDesc* desc, int32_t mode);
 // empties the elements. The array keeps its storage and shape.
 RTLIB_API void array_free_strings(ArrayDesc* desc);
 
+// ERASE: with strings non-zero the elements' buffers first (as
+// array_free_strings), then the storage goes back to the heap and every
+// field of the descriptor becomes 0, as before the first DIM.
+RTLIB_API void array_erase(ArrayDesc* desc, int32_t strings);
+
 // The address of the element with the given subscripts (one per dimension,
 // dimension 1 first). Checks nothing.
 RTLIB_API void* array_element(const ArrayDesc* desc, const int32_t* subscripts);

@@ -4,16 +4,35 @@
 
 #include "rtlib/types.h"
 
+// One DATA item as the compiler converts it: the bits of its value as an
+// extended float (what text_to_number gives), whether it is a number at
+// all, and the byte offset in the text where the next item begins (-1 after
+// the last item).
+typedef struct DataNumber {
+    uint64_t significand;
+    uint16_t sign_exponent;
+    uint16_t is_number;
+    int32_t next_offset;
+} DataNumber;
+
 // A program's DATA items, joined by single commas into one NUL-terminated
-// constant text, and the number of items already read (0 at start).
+// constant text, and the number of items already read (0 at start); count
+// items converted in numbers (count 0 and no numbers: every numeric READ
+// converts its text).
 typedef struct DataList {
     const char* text;
     int32_t cursor;
+    int32_t count;
+    const DataNumber* numbers;
 } DataList;
 
 // READ: the next item, in a temporary string (the static empty text for an
 // empty or missing item). Reading past the last item is not an error.
 RTLIB_API StrView data_read(DataList* list);
+
+// READ into a numeric target: the next item's value, exactly
+// text_to_number(data_read(list), NULL), taken from list->numbers.
+RTLIB_API long double data_read_number(DataList* list);
 
 // RESTORE: the next READ takes item k + 1 (k = 0 rewinds the whole list).
 RTLIB_API void data_restore(DataList* list, int32_t k);

@@ -13,16 +13,16 @@ RTLIB_API StrView number_to_text(int32_t kind, int32_t int_value, long double fl
 RTLIB_API StrView unsigned_text(uint32_t value);  // decimal digits of value
 RTLIB_API StrView signed_text(int32_t value);     // a "-" for negatives, then the digits
 RTLIB_API StrView float_text(long double value);  // the dialect's float text
-// The text of a value that integer arithmetic left on the x87 (integers are
-// exact there past 32 bits), rounded as the unit rounds: signed_text when it
-// fits 32 bits signed, unsigned_text when it fits 32 bits unsigned, else
-// float_text of the value (a result past 32 bits, an infinity, a NaN).
-RTLIB_API StrView integer_value_text(long double value);
 
 // PRINT and STR$ of LONGINT and ULONGINT: the full decimal text of a 64-bit
 // value ("-" for negatives, no blank, no exponent), in a temporary string.
 RTLIB_API StrView signed64_text(int64_t value);
 RTLIB_API StrView unsigned64_text(uint64_t value);
+// The text of a value that integer arithmetic left on the x87 (exact there
+// to 64 bits), rounded as the unit rounds: signed64_text from -2^63 up to
+// below 2^63, unsigned64_text from there up to below 2^64, else float_text
+// of the value (a result past 64 bits, an infinity, a NaN).
+RTLIB_API StrView integer_value_text(long double value);
 // The decimal text of value and a NUL, written to out (at least 12 bytes).
 RTLIB_API void unsigned_to_text(uint32_t value, char* out);
 RTLIB_API void signed_to_text(int32_t value, char* out);

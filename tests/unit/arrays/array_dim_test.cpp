@@ -224,3 +224,29 @@ TEST(ArrayRefusedShape, MoreThanFiveDimensionsEndTheProgram) {
 }
 
 }  // namespace
+
+// ERASE gives every block back, the strings' buffers too, and leaves the
+// descriptor as it was before the first DIM, ready for another.
+TEST(ArrayErase, GivesTheStorageBackAndLeavesAFreshDescriptor) {
+    auto result = rt_test::run_in_child([] {
+        const std::string text(300, 's');
+        ArrayDesc a{};
+        // 2,000 rounds of 40 blocks would need 80,000 blocks if kept.
+        for (int round = 0; round < 2000; ++round) {
+            dimension(a, {{1, 5}, {0, 3}}, sizeof(DynString), 0);
+            for (int32_t i = 1; i <= 5; ++i) {
+                const int32_t subscript[2] = {i, 0};
+                auto* element = static_cast<DynString*>(array_element(&a, subscript));
+                string_assign(text.data(), element, static_cast<int32_t>(text.size()));
+            }
+            array_erase(&a, 1);
+            const ArrayDesc fresh{};
+            if (std::memcmp(&a, &fresh, sizeof a) != 0) return 1;
+        }
+        array_erase(&a, 0);  // an array without storage: nothing to give back
+        dimension(a, {{0, 9}}, 4, 1);
+        return a.size == 40 && at(a, {9}) == 0 ? 0 : 2;
+    });
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.output, "");
+}

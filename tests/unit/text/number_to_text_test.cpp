@@ -208,22 +208,23 @@ TEST(NumberToText, IntegersInPlainDecimal) {
 }
 
 // An integer value as integer arithmetic leaves it on the x87: the text of
-// its exact value while it fits 32 bits signed or unsigned, else the float
+// its exact value while it fits 64 bits signed or unsigned, else the float
 // text; a value that is not whole is rounded as the unit rounds.
-TEST(IntegerValueText, ExactTo32BitsSignedOrUnsignedThenTheFloatText) {
+TEST(IntegerValueText, ExactTo64BitsSignedOrUnsignedThenTheFloatText) {
     const struct {
         long double value;
         const char* text;
     } cases[] = {
         {0.0L, "0"},
         {-1.0L, "-1"},
-        {2147483647.0L, "2147483647"},
         {2147483648.0L, "2147483648"},  // 2147483647 + 1, not wrapped
-        {4294967295.0L, "4294967295"},
-        {4294967296.0L, "4294967296"},  // past 32 bits: the float text
-        {-2147483648.0L, "-2147483648"},
         {-2147483649.0L, "-2147483649"},
-        {1e20L, "1.000000000000000E+0020"},
+        {9223372036854775807.0L, "9223372036854775807"},
+        {-9223372036854775808.0L, "-9223372036854775808"},
+        {9223372036854775808.0L, "9223372036854775808"},
+        {18446744073709551615.0L, "18446744073709551615"},
+        {18446744073709551616.0L, "1.844674407370955E+0019"},  // past 64 bits: the float text
+        {-9223372036854775809.0L, "-9.223372036854776E+0018"},
         {2.5L, "2"},  // to nearest, ties to even
         {-3.5L, "-4"},
         {std::numeric_limits<long double>::infinity(), "ERROR"},

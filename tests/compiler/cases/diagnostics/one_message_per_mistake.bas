@@ -2,10 +2,10 @@ TYPE Pair
   a AS INTEGER
 END TYPE
 PRINT 1 @ 2                      ' error: 4:9 unexpected character '@'
-SUB Fill(a() AS INTEGER)         ' error: 5:11 a parameter cannot be an array; declare the array 'a' with DIM at the top level
+SUB Fill(BYVAL a() AS INTEGER)   ' error: 5:10 an array parameter works on the caller's array and is never copied; remove BYVAL
   PRINT 1
 END SUB
-SUB Swap2(BYREF r1 AS Pair, n AS INTEGER)   ' error: 8:23 a parameter is a number or a STRING, not a record of TYPE Pair
+SUB Swap2(BYREF r1 AS Pair, n AS INTEGER)
   PRINT n
   EXIT SUB
 END SUB
@@ -14,4 +14,4 @@ FOR i AS INTEGER = 1 TO 3        ' error: 12:7 the index of FOR is declared befo
 NEXT i
 FOR j AS INTEGER = 1 TO 3: PRINT j: NEXT   ' error: 15:7 the index of FOR is declared before the loop
 Fill 1
-Swap2 1, 2
+Swap2 1, 2                       ' error: 17:7 argument 1 of Swap2 must be a record of TYPE Pair

@@ -11,13 +11,13 @@ i += 1                   ' error: 10:3 '+=' is not part of Quelbrix; write i = i
 n% = 1                   ' error: 11:2 '%' after a name is not part of Quelbrix; a variable's type comes from its DIM (DIM n AS INTEGER)
 DECLARE SUB Foo ()       ' error: 12:1 DECLARE is not needed in Quelbrix: a SUB or FUNCTION can be called before its definition
 DIM a(3) AS INTEGER
-READ a(1)                ' error: 14:6 READ fills a variable, not an array element; READ into a variable and assign it: READ v: a(...) = v
+READ a(1)
 DIM t AS STRING * 5      ' error: 15:17 a STRING variable has no fixed length in Quelbrix; write DIM t AS STRING
 FOR i = 1 TO 3
   CONTINUE FOR           ' error: 17:3 CONTINUE is not part of Quelbrix
 NEXT
 GOSUB 100                ' error: 19:1 GOSUB is not part of Quelbrix; put the lines in a SUB
-SWAP i, i                ' error: 20:1 SWAP is not part of Quelbrix
+SWAP i, i
 t = "ok"
 Foo
 SUB Foo
