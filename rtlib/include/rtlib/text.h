@@ -99,6 +99,8 @@ RTLIB_API StrView upper_text(StrView s);
 RTLIB_API StrView lower_text(StrView s);
 // OCT$: the eleven octal digits of value, leading zeros kept.
 RTLIB_API StrView octal_text(uint32_t value);
+// BIN$: the 32 binary digits of value, leading zeros kept.
+RTLIB_API StrView binary_text(uint32_t value);
 // VAL: the number s begins with after blanks and tabs: a sign, then &H and
 // up to 16 hex digits, or digits with one point and an optional exponent
 // (e or E, a sign, digits); it stops at the first byte that cannot continue
