@@ -161,6 +161,7 @@ constexpr Builtin kBuiltins[] = {
     function("LCASE$", Type::String, {A::Text}, "lower_text", "LCASE$(text)"),
     function("TRIM$", Type::String, {A::Text}, "trim_both", "TRIM$(text)"),
     function("OCT$", Type::String, {A::Uint32}, "octal_text", "OCT$(number)"),
+    function("BIN$", Type::String, {A::Uint32}, "binary_text", "BIN$(number)"),
     function("VAL", Type::Extended, {A::Text}, "text_value", "VAL(text)"),
     function("DATE$", Type::String, {}, "date_text", "DATE$"),
     function("TIME$", Type::String, {}, "time_text", "TIME$"),

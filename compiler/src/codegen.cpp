@@ -38,21 +38,6 @@ std::string assembly_text_literal(const std::string& text) {
     return out + "\"";
 }
 
-}  // namespace
-
-std::string with_offsets(std::string text, std::initializer_list<std::pair<const char*, int>> offsets) {
-    for (const auto& [name, value] : offsets) {
-        std::string number = std::to_string(value);
-        size_t length = std::strlen(name);
-        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + number.size())) {
-            text.replace(at, length, number);
-        }
-    }
-    return text;
-}
-
-namespace {
-
 std::string symbol_safe(const std::string& name) {
     std::string out;
     for (char c : fold_case(name)) out += c == '$' ? std::string("_S") : std::string(1, c);
@@ -320,110 +305,9 @@ std::string Emitter::print_helpers_text() {
 }
 
 std::string Emitter::helpers_text() {
-    std::string out = object_helpers_text() + print_helpers_text();
-    if (needs_concat_) {
-        // a + b for texts: %rdi/%esi and %rdx/%ecx in, the joined text in a
-        // runtime temporary out.
-        out += R"(	.type qx_concat, @function
-qx_concat:
-	pushq %rbx
-	pushq %r12
-	pushq %r13
-	pushq %r14
-	pushq %r15
-	movq %rdi, %r12
-	movl %esi, %r13d
-	movq %rdx, %r14
-	movl %ecx, %r15d
-	call temp_string
-	movq %rax, %rbx
-	movq %rax, %rdi
-	leal (%r13,%r15), %esi
-	call string_alloc
-	movq %r12, %rdi
-	movq %rbx, %rsi
-	movl %r13d, %edx
-	call string_append
-	movq %r14, %rdi
-	movq %rbx, %rsi
-	movl %r15d, %edx
-	call string_append
-	popq %r15
-	popq %r14
-	popq %r13
-	popq %r12
-	popq %rbx
-	ret
-	.size qx_concat, .-qx_concat
-
-)";
-    }
-    if (needs_integer_text_) out += integer_text_helper();
+    std::string out = print_helpers_text();
     if (needs_wrap64_) out += wrap64_helper();
-    if (needs_read_line_) out += read_line_helper();
     out += swap_helper_text();
-    if (needs_power_) {
-        // x ^ y with x in st(0) and y in st(1); leaves x ^ y alone in their
-        // place. A negative x takes an integral y (its sign follows y's
-        // parity); otherwise the result is not a number.
-        out += R"(	.type qx_power, @function
-qx_power:
-	fldz
-	fucomip %st(2), %st
-	jp 1f
-	je 7f
-1:	fldz
-	fucomip %st(1), %st
-	jp 3f
-	je 5f
-	jb 3f
-	fld %st(1)
-	frndint
-	fucomip %st(2), %st
-	jne 3f
-	jp 3f
-	fld %st(1)
-	fistpq qx_cell+8(%rip)
-	fabs
-	call 2f
-	testb $1, qx_cell+8(%rip)
-	jz 4f
-	fchs
-	ret
-2:	fyl2x
-	fld %st(0)
-	frndint
-	fxch
-	fsub %st(1), %st
-	f2xm1
-	fld1
-	faddp
-	fscale
-	fstp %st(1)
-	ret
-3:	call 2b
-4:	ret
-5:	fstp %st(0)
-	fldz
-	fucomip %st(1), %st
-	jb 6f
-	fstp %st(0)
-	fldz
-	fld1
-	fdiv %st(1), %st
-	fstp %st(1)
-	ret
-6:	fstp %st(0)
-	fldz
-	ret
-7:	fstp %st(0)
-	fstp %st(0)
-	fld1
-	ret
-	.size qx_power, .-qx_power
-
-)";
-    }
     return out;
 }
 

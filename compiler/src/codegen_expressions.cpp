@@ -360,8 +360,11 @@ void Emitter::binary_number(const Expr& e) {
             break;
         }
         case TokenKind::Caret:
-            needs_power_ = true;
-            emit("call qx_power");
+            reserve_stack(32);
+            emit("fstpt (%rsp)");
+            emit("fstpt 16(%rsp)");
+            emit("call float_power");
+            release_stack(32);
             return;
         case TokenKind::KwAnd: return bitwise("andq");
         case TokenKind::KwOr: return bitwise("orq");
@@ -460,8 +463,7 @@ void Emitter::text(const Expr& e) {
         case ExprKind::ObjectMember: return builtin_value(e);
         case ExprKind::Element: return element_text(e);
         case ExprKind::Binary: {
-            // a + b: joined by the helper into a runtime temporary.
-            needs_concat_ = true;
+            // a + b: joined by the runtime into a temporary.
             size_t kept = kept_live_;
             text(*e.args[0]);
             keep_text_before(*e.args[0], *e.args[1]);
@@ -474,7 +476,7 @@ void Emitter::text(const Expr& e) {
             emit("movq (%rsp), %rdi");
             emit("movl 8(%rsp), %esi");
             release_stack(16);
-            emit("call qx_concat");
+            emit("call concat_text");
             kept_live_ = kept;
             return;
         }
@@ -502,11 +504,13 @@ void Emitter::text_of_number(const Expr& e) {
         emit(is_unsigned(e.type) ? "call unsigned_text" : "call signed_text");
         return;
     }
-    // Integer arithmetic is exact on the x87; the helper prints the value
+    // Integer arithmetic is exact on the x87; the runtime prints the value
     // itself, so 2147483647 + 1 or -d of a large DWORD d do not wrap.
-    needs_integer_text_ = true;
     number(e);
-    emit("call qx_integer_text");
+    reserve_stack(16);
+    emit("fstpt (%rsp)");
+    emit("call integer_value_text");
+    release_stack(16);
 }
 
 void Emitter::builtin_value(const Expr& e) {

@@ -117,10 +117,9 @@ void Emitter::file_print_statement(const Stmt& s) {
 }
 
 void Emitter::line_input_statement(const Stmt& s) {
-    needs_read_line_ = true;
     hold_target(s.target());
     emit("movq " + file_record(s.file_number()) + ", %rdi");
-    emit("call qx_read_line");
+    emit("call stream_read_line");
     store_text_into(s.target());
 }
 
@@ -193,66 +192,6 @@ void Emitter::file_length(const Expr& e) {
     emit("movq " + record + ", %rcx");
     emit("movl " + std::to_string(layout::kStringLength) + "(%rcx), %eax");
     eax_to_x87(Type::Integer);
-}
-
-// LINE INPUT's reader: the stream in %rdi; the next line, without its line
-// end (a line feed, and a carriage return before it), in a temporary
-// string, its view in %rax/%edx. Reads byte by byte through the runtime's
-// transfer, and stops at the stream's end as EOF sees it.
-std::string Emitter::read_line_helper() const {
-    static_assert(layout::kStringData == 0, "the reader loads a string's data through (%r12)");
-    return with_offsets(R"(	.type qx_read_line, @function
-qx_read_line:
-	pushq %rbx
-	pushq %r12
-	pushq %r13
-	subq $16, %rsp
-	movq %rdi, %rbx
-	call temp_string
-	movq %rax, %r12
-	movq %rax, %rdi
-	movl $128, %esi
-	call string_alloc
-1:	movl CURSOR(%rbx), %eax
-	cmpl CAPACITY(%rbx), %eax
-	jge 3f
-	movq %rbx, %rdi
-	movq %rsp, %rsi
-	movl $1, %edx
-	xorl %ecx, %ecx
-	call stream_transfer
-	testl %eax, %eax
-	jle 3f
-	cmpb $10, (%rsp)
-	je 2f
-	movq %rsp, %rdi
-	movq %r12, %rsi
-	movl $1, %edx
-	call string_append
-	jmp 1b
-2:	movslq LENGTH(%r12), %rax
-	testl %eax, %eax
-	jz 3f
-	movq (%r12), %rcx
-	cmpb $13, -1(%rcx,%rax)
-	jne 3f
-	decl %eax
-	movl %eax, LENGTH(%r12)
-	movl %eax, CURSOR(%r12)
-	movb $0, (%rcx,%rax)
-3:	movq (%r12), %rax
-	movl LENGTH(%r12), %edx
-	addq $16, %rsp
-	popq %r13
-	popq %r12
-	popq %rbx
-	ret
-	.size qx_read_line, .-qx_read_line
-
-)",
-                        {{"CURSOR", layout::kStringCursor},
-                         {"CAPACITY", layout::kStringCapacity},
-                         {"LENGTH", layout::kStringLength}});
 }
 
 }  // namespace qxc

@@ -154,19 +154,6 @@ void Emitter::for_stepped64(const Stmt& s) {
     label(r.end);
 }
 
-namespace {
-
-// The helper's text with each placeholder replaced by its label.
-std::string with_labels(std::string text, std::initializer_list<std::pair<std::string, std::string>> labels) {
-    for (const auto& [name, symbol] : labels) {
-        for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + symbol.size()))
-            text.replace(at, name.size(), symbol);
-    }
-    return text;
-}
-
-}  // namespace
-
 // st(0) rounded to an integer and popped: of a value whose size is below
 // 2^64, its low 64 bits (two's complement) in %rax; of any other value, a
 // NaN or an infinity, 0. A value below 2^62 in size is stored as it is,
@@ -222,48 +209,6 @@ qx_wrap64_limits:
 	.text
 
 )";
-}
-
-// The text of an integer-typed value in st(0) (popped): its exact decimal
-// digits when it lies from -2^63 to 2^64 - 1 (signed64_text, or
-// unsigned64_text from 2^63 up), else the float text (an infinity from a
-// division by zero, or a product past 64 bits).
-std::string Emitter::integer_text_helper() {
-    return with_labels(R"(	.type qx_integer_text, @function
-qx_integer_text:
-	subq $24, %rsp
-	fldt TWO63(%rip)
-	fucomip %st(1), %st
-	jp 3f
-	jbe 2f
-	fldt TWO63(%rip)
-	fchs
-	fucomip %st(1), %st
-	ja 3f
-	fistpq (%rsp)
-	movq (%rsp), %rdi
-	call signed64_text
-	addq $24, %rsp
-	ret
-2:	fldt TWO64(%rip)
-	fucomip %st(1), %st
-	jbe 3f
-	fldt TWO64(%rip)
-	fchs
-	faddp
-	fistpq (%rsp)
-	movq (%rsp), %rdi
-	call unsigned64_text
-	addq $24, %rsp
-	ret
-3:	fstpt (%rsp)
-	call float_text
-	addq $24, %rsp
-	ret
-	.size qx_integer_text, .-qx_integer_text
-
-)",
-                       {{"TWO63", float_label(std::ldexp(1.0L, 63))}, {"TWO64", float_label(std::ldexp(1.0L, 64))}});
 }
 
 }  // namespace qxc

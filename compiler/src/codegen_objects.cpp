@@ -148,15 +148,13 @@ void Emitter::memory_write(const Stmt& s) {
 // ---- VARIANT ----
 
 void Emitter::variant_number(const Variable& v) {
-    needs_variant_number_ = true;
     emit("leaq " + address(v) + ", %rdi");
-    emit("call qx_variant_number");
+    emit("call variant_number");
 }
 
 void Emitter::variant_text(const Variable& v) {
-    needs_variant_text_ = true;
     emit("leaq " + address(v) + ", %rdi");
-    emit("call qx_variant_text");
+    emit("call variant_text");
 }
 
 // v = number or v = text. A text is copied into the variant's own string
@@ -236,51 +234,6 @@ void Emitter::fpu_pop(const Stmt& s) {
     emit("call fpu_pop");
     emit("fldt qx_cell(%rip)");
     store_number(target);
-}
-
-// Written out only when used: a VARIANT's number onto the x87 and its text
-// into %rax/%edx, the cell's address in %rdi. Reading the other kind than
-// the cell holds is the runtime's variant type error.
-std::string Emitter::object_helpers_text() {
-    std::string out;
-    if (needs_variant_number_) {
-        out += with_offsets(R"(	.type qx_variant_number, @function
-qx_variant_number:
-	subq $8, %rsp
-	cmpw $0, TAG(%rdi)
-	jne 1f
-	leaq qx_cell(%rip), %rsi
-	call variant_get
-	fldt qx_cell(%rip)
-	addq $8, %rsp
-	ret
-1:	movl $ERROR, %edi
-	xorl %esi, %esi
-	call runtime_error
-	.size qx_variant_number, .-qx_variant_number
-
-)",
-                           {{"TAG", kVariantTag}, {"ERROR", RT_VARIANT_TYPE}});
-    }
-    if (needs_variant_text_) {
-        out += with_offsets(R"(	.type qx_variant_text, @function
-qx_variant_text:
-	subq $8, %rsp
-	cmpw $0, TAG(%rdi)
-	je 1f
-	leaq qx_cell(%rip), %rsi
-	call variant_get
-	addq $8, %rsp
-	ret
-1:	movl $ERROR, %edi
-	xorl %esi, %esi
-	call runtime_error
-	.size qx_variant_text, .-qx_variant_text
-
-)",
-                           {{"TAG", kVariantTag}, {"ERROR", RT_VARIANT_TYPE}});
-    }
-    return out;
 }
 
 }  // namespace qxc

@@ -28,10 +28,6 @@ struct RelationJumps {
 
 RelationJumps relation_jumps(TokenKind op);
 
-// Assembly text with each upper-case placeholder replaced by its number: the
-// written-out helpers take the runtime's record offsets this way.
-std::string with_offsets(std::string text, std::initializer_list<std::pair<const char*, int>> offsets);
-
 // The length field of a text view the runtime defines: "tab_text+8(%rip)".
 inline std::string view_length(const char* symbol) {
     return std::string(symbol) + "+" + std::to_string(layout::kViewLength) + "(%rip)";
@@ -215,7 +211,6 @@ private:
     void variant_text(const Variable& v);
     void variant_assign(const Stmt& s);
     void print_variant(const Expr& e);
-    std::string object_helpers_text();
 
     // ---- Files (codegen_files.cpp) ----
     void open_statement(const Stmt& s);
@@ -228,7 +223,6 @@ private:
     void file_number_argument(const Expr& number);  // %edi
     std::string file_record(const Expr& number);  // a frame slot holding the stream record of a file number
     void name_stream(const std::string& record, const char* global);
-    std::string read_line_helper() const;
 
     // ---- Expressions (codegen_expressions.cpp) ----
     // A numeric value onto the x87 stack.
@@ -288,7 +282,6 @@ private:
     void text_of_integer64(const Variable& v);          // the variable's decimal text into %rax/%edx
     void for_counted64(const Stmt& s);
     void for_stepped64(const Stmt& s);
-    std::string integer_text_helper();
     std::string wrap64_helper();
 
     // ---- Arrays (codegen_arrays.cpp) ----
@@ -350,19 +343,13 @@ private:
     uint32_t owned_count_ = 0;                // owned strings of the whole program
     std::vector<std::string> depth_counters_;  // one per procedure that owns strings
     std::map<const Stmt*, std::string> loop_ends_;
-    bool needs_concat_ = false;
-    bool needs_power_ = false;
     std::string data_items_label_;  // the DATA text, once READ or RESTORE needs it
     bool needs_data_numbers_ = false;  // a READ into a numeric target
-    bool needs_variant_number_ = false;
-    bool needs_variant_text_ = false;
-    bool needs_integer_text_ = false;
     // The print helpers the program calls (codegen.cpp writes them).
     enum PrintHelper : uint8_t { kPrintView = 1, kPrintFloat = 2, kPrintSigned = 4, kPrintUnsigned = 8, kPrintTab = 16 };
     uint8_t print_helpers_ = 0;
     std::string print_helpers_text();
     bool needs_wrap64_ = false;
-    bool needs_read_line_ = false;
 };
 
 }  // namespace qxc

@@ -4,11 +4,13 @@
 #ifndef RTLIB_CORE_EXIT_HOOK_H
 #define RTLIB_CORE_EXIT_HOOK_H
 
+#include <stdint.h>
+
 namespace rt::core {
 
-// Called once by exit_process, and so by END, the end of the main body and
-// every runtime error; null while nothing is held back.
-extern void (*before_exit)();
+// Called once by exit_process with its status, and so by END, the end of
+// the main body and every runtime error; null while nothing is held back.
+extern void (*before_exit)(int32_t status);
 
 }  // namespace rt::core
 

@@ -47,13 +47,13 @@ void runtime_init(int32_t argc, char** argv, char** envp) {
 }
 
 namespace rt::core {
-void (*before_exit)() = nullptr;
+void (*before_exit)(int32_t status) = nullptr;
 }
 
 void exit_process(int32_t status) {
     // Taken before the call, so that an exit from inside it cannot call it again.
-    void (*hook)() = rt::core::before_exit;
+    void (*hook)(int32_t) = rt::core::before_exit;
     rt::core::before_exit = nullptr;
-    if (hook != nullptr) hook();
+    if (hook != nullptr) hook(status);
     rt::sys::exit_group(status);
 }

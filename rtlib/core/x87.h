@@ -30,6 +30,14 @@ inline int32_t to_int32(long double x) {
     return result;
 }
 
+// Stores x as a signed 64-bit integer under the current rounding mode:
+// out-of-range values and NaN give INT64_MIN.
+inline int64_t to_int64(long double x) {
+    int64_t result;
+    asm volatile("fistpll %0" : "=m"(result) : "t"(x) : "st");
+    return result;
+}
+
 }  // namespace rt::x87
 
 #endif

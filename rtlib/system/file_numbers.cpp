@@ -2,6 +2,7 @@
 // of one or all of them, and FREEFILE.
 #include "rtlib/core.h"
 #include "rtlib/file_io.h"
+#include "system/stream_buffer.h"
 
 namespace {
 
@@ -14,9 +15,14 @@ DynString* file_stream(int32_t n) {
     return &records[n - 1];
 }
 
+// A write that failed, now or before, ends the program once the number is
+// closed.
 void file_close(int32_t n) {
     DynString* s = file_stream(n);
-    if (s->handle != 0 || s->block != nullptr) stream_close(s);
+    if (s->handle == 0 && s->block == nullptr) return;
+    bool failed = rt::streams::take_write_error(s) < 0;
+    if (stream_close(s) < 0) failed = true;
+    if (failed) runtime_error(RT_FILE_ACCESS, nullptr);
 }
 
 void file_close_all(void) {

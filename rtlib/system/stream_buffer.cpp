@@ -17,7 +17,8 @@ struct Slot {
     const DynString* owner;
     int32_t fd;
     int32_t used;
-    bool direct;  // every write goes straight out
+    int32_t error;  // the first failed write not yet reported, or 0
+    bool direct;    // every write goes straight out
     char bytes[rt::streams::kOutputBufferSize];
 };
 
@@ -25,18 +26,32 @@ constinit Slot slots[kSlotCount]{};
 constinit int last_slot = 0;
 constinit rt::sys::Stat stat_scratch{};
 
-long flush_slot(Slot& slot) {
-    long result = rt::streams::write_all(slot.fd, slot.bytes, slot.used);
-    slot.used = 0;
+long noted(Slot& slot, long result) {
+    if (result < 0 && slot.error == 0) slot.error = static_cast<int32_t>(result);
     return result;
 }
 
-void flush_everything() { rt::streams::flush_all_pending(); }
+long flush_slot(Slot& slot) {
+    long result = rt::streams::write_all(slot.fd, slot.bytes, slot.used);
+    slot.used = 0;
+    return noted(slot, result);
+}
+
+// At the end of the program: a write that failed and was not reported yet
+// ends a program that ends normally with the file access error; one that
+// ends by another error keeps its own message and status.
+void flush_everything(int32_t status) {
+    rt::streams::flush_all_pending();
+    if (status != 0) return;
+    for (Slot& slot : slots) {
+        if (slot.owner != nullptr && slot.error != 0) runtime_error(RT_FILE_ACCESS, nullptr);
+    }
+}
 
 // A program with a C library's main never calls exit_process; its exit
 // runs this instead. A Quelbrix program's start-up runs no destructors, and
 // its exit_process has flushed already.
-__attribute__((destructor)) void flush_at_library_exit() { flush_everything(); }
+__attribute__((destructor)) void flush_at_library_exit() { rt::streams::flush_all_pending(); }
 
 // The slot s owns, or null. A slot whose descriptor is no longer s's is
 // given up without being written.
@@ -65,6 +80,7 @@ Slot* claim_slot(DynString* s) {
         slot.owner = s;
         slot.fd = s->handle;
         slot.used = 0;
+        slot.error = 0;
         // Pipes, terminals and devices get each write as it comes, as the
         // console does: a reader on the other side sees output in time. A
         // descriptor open only for reading refuses the write at once.
@@ -89,13 +105,14 @@ int32_t buffered_write(DynString* s, const void* bytes, int32_t count) {
     const char* from = static_cast<const char*>(bytes);
     if (slot == nullptr || slot->direct) {
         long result = rt::streams::write_all(s->handle, from, count);
+        if (slot != nullptr) noted(*slot, result);
         return result < 0 ? static_cast<int32_t>(result) : count;
     }
     if (count > kOutputBufferSize - slot->used) {
         long result = flush_slot(*slot);
         if (result < 0) return static_cast<int32_t>(result);
         if (count >= kOutputBufferSize) {
-            result = rt::streams::write_all(s->handle, from, count);
+            result = noted(*slot, rt::streams::write_all(s->handle, from, count));
             return result < 0 ? static_cast<int32_t>(result) : count;
         }
     }
@@ -121,6 +138,18 @@ void flush_all_pending() {
         }
         if (slot.used > 0) flush_slot(slot);
     }
+}
+
+long take_write_error(const DynString* s) {
+    Slot* slot = owned_slot(s);
+    if (slot == nullptr) return 0;
+    long error = slot->error;
+    slot->error = 0;
+    return error;
+}
+
+void end_on_failed_write(const DynString* s) {
+    if (take_write_error(s) < 0) runtime_error(RT_FILE_ACCESS, nullptr);
 }
 
 void release_buffer(const DynString* s) {

@@ -28,6 +28,15 @@ void flush_all_pending();
 // Flushes s and gives its buffer up, for a record about to be closed.
 void release_buffer(const DynString* s);
 
+// The first write to s that failed since the last call (its negative
+// error), or 0; cleared by the call. A failed write of the buffer is kept
+// here even when the write that caused it was another item's.
+long take_write_error(const DynString* s);
+
+// The end of a PRINT # or WRITE # statement: a failed write not reported
+// yet ends the program with runtime error 10 ("File access error").
+void end_on_failed_write(const DynString* s);
+
 }  // namespace rt::streams
 
 #endif

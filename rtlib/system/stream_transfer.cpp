@@ -88,5 +88,7 @@ int32_t stream_transfer(DynString* obj, void* buffer, int32_t count, int32_t dir
 int32_t stream_write_line(const char* buffer, int32_t count) {
     static constexpr char kLineEnd[2] = {'\r', '\n'};
     stream_transfer(current_stream, const_cast<char*>(buffer), count, 1);
-    return stream_transfer(current_stream, const_cast<char*>(kLineEnd), 2, 1);
+    int32_t result = stream_transfer(current_stream, const_cast<char*>(kLineEnd), 2, 1);
+    rt::streams::end_on_failed_write(current_stream);
+    return result;
 }

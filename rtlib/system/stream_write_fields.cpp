@@ -3,6 +3,7 @@
 #include "rtlib/core.h"
 #include "rtlib/file_io.h"
 #include "rtlib/text.h"
+#include "system/stream_buffer.h"
 
 StrView quoted_text(StrView text) {
     int32_t quotes = 0;
@@ -25,5 +26,7 @@ StrView quoted_text(StrView text) {
 int32_t stream_write_field(const char* buffer, int32_t count, int32_t last) {
     stream_transfer(current_stream, const_cast<char*>(buffer), count, 1);
     StrView separator = last != 0 ? line_end_text : comma_text;
-    return stream_transfer(current_stream, const_cast<char*>(separator.data), separator.length, 1);
+    int32_t result = stream_transfer(current_stream, const_cast<char*>(separator.data), separator.length, 1);
+    rt::streams::end_on_failed_write(current_stream);
+    return result;
 }

@@ -92,8 +92,17 @@ RTLIB_API void stream_seek_checked(int64_t pos);
 RTLIB_API void stream_sync_length(void);
 
 // Writes count bytes and then "\r\n" to current_stream; returns the result
-// of the line end's write (2, or a negative error).
+// of the line end's write (2, or a negative error). A write to the file that
+// failed since the last report (now, or an earlier buffer's write) ends the
+// program with runtime error 10 ("File access error"); a record never opened
+// writes nothing and is no error.
 RTLIB_API int32_t stream_write_line(const char* buffer, int32_t count);
+
+// LINE INPUT #: stream's next line, without its line end (a line feed,
+// and a carriage return before it), in a temporary string. Reads byte by
+// byte through stream_transfer up to the line feed or the stream's end
+// (its cursor at its capacity, or a read that brings nothing).
+RTLIB_API StrView stream_read_line(DynString* stream);
 
 // 1 when current_input_stream's cursor has reached its capacity, else 0.
 RTLIB_API int32_t stream_eof(void);
@@ -124,7 +133,9 @@ RTLIB_API DynString* file_stream(int32_t n);
 
 // CLOSE #n: stream_close of number n's record, which makes the number free
 // again; a number that is not open is left as it is. A bad number ends the
-// program like file_stream.
+// program like file_stream; a write to the file that failed and was not
+// reported yet (the last buffer's, or an earlier one) ends it with runtime
+// error 10 ("File access error") once the number is closed.
 RTLIB_API void file_close(int32_t n);
 
 // CLOSE without numbers: file_close of every number.
@@ -152,7 +163,7 @@ RTLIB_API StrView quoted_text(StrView text);
 
 // WRITE #'s items: writes count bytes to current_stream, then a comma, or
 // the line end ("\r\n") when last is non-zero. Returns the result of the
-// second write.
+// second write. A failed write ends the program as in stream_write_line.
 RTLIB_API int32_t stream_write_field(const char* buffer, int32_t count, int32_t last);
 
 #endif

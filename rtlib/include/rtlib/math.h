@@ -1,7 +1,7 @@
 // Math functions of the language: square root, trigonometry, exponential,
-// logarithm and the floor. Arguments and results are x87 extended floats;
-// an argument outside a function's domain gives a value that is not a
-// number (or an infinity), never a trap.
+// logarithm, the floor and the power operator. Arguments and results are
+// x87 extended floats; an argument outside a function's domain gives a
+// value that is not a number (or an infinity), never a trap.
 #ifndef RTLIB_MATH_H
 #define RTLIB_MATH_H
 
@@ -25,5 +25,10 @@ RTLIB_API long double natural_log(long double x);
 // INT: the largest integer not above x, whatever the rounding mode; the
 // mode is kept. Infinities and NaN stay as they are.
 RTLIB_API long double floor_float(long double x);
+// x ^ y: 2^(y * log2(x)) by the unit's own steps (fyl2x, f2xm1, fscale).
+// x ^ 0 is 1 for every x, NaN included; 0 ^ y is 0 for y above 0 (or NaN)
+// and +infinity for y below 0. A negative x takes an integral y, the sign
+// following y's parity; with any other y the result is NaN.
+RTLIB_API long double float_power(long double x, long double y);
 
 #endif

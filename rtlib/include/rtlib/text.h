@@ -18,6 +18,11 @@ RTLIB_API StrView float_text(long double value);  // the dialect's float text
 // value ("-" for negatives, no blank, no exponent), in a temporary string.
 RTLIB_API StrView signed64_text(int64_t value);
 RTLIB_API StrView unsigned64_text(uint64_t value);
+// The text of a value that integer arithmetic left on the x87 (exact there
+// to 64 bits), rounded as the unit rounds: signed64_text from -2^63 up to
+// below 2^63, unsigned64_text from there up to below 2^64, else float_text
+// of the value (a result past 64 bits, an infinity, a NaN).
+RTLIB_API StrView integer_value_text(long double value);
 // The decimal text of value and a NUL, written to out (at least 12 bytes).
 RTLIB_API void unsigned_to_text(uint32_t value, char* out);
 RTLIB_API void signed_to_text(int32_t value, char* out);
@@ -62,6 +67,8 @@ RTLIB_API int32_t compare_text(StrView a, StrView b);
 RTLIB_API int32_t compare_numbers(long double l, long double r);
 // The string functions give their result in a temporary string; a count of
 // 0 or less gives the empty text.
+// String +: a followed by b.
+RTLIB_API StrView concat_text(StrView a, StrView b);
 // n copies of the byte at c.
 RTLIB_API StrView string_of_char(const char* c, int32_t n);
 // LEFT$(s, n): the first n bytes of s, all of s when it is shorter.
@@ -92,6 +99,8 @@ RTLIB_API StrView upper_text(StrView s);
 RTLIB_API StrView lower_text(StrView s);
 // OCT$: the eleven octal digits of value, leading zeros kept.
 RTLIB_API StrView octal_text(uint32_t value);
+// BIN$: the 32 binary digits of value, leading zeros kept.
+RTLIB_API StrView binary_text(uint32_t value);
 // VAL: the number s begins with after blanks and tabs: a sign, then &H and
 // up to 16 hex digits, or digits with one point and an optional exponent
 // (e or E, a sign, digits); it stops at the first byte that cannot continue
@@ -114,5 +123,11 @@ RTLIB_API void variant_set(VariantCell* cell, uint16_t tag, long double number, 
 // Tag 0 writes the float to *number and returns the empty text; any other
 // tag returns the stored text.
 RTLIB_API StrView variant_get(const VariantCell* cell, long double* number);
+// A VARIANT read as a number: the float a tag-0 cell holds; a cell holding
+// a text ends the program with runtime error 5 ("Variant type error").
+RTLIB_API long double variant_number(const VariantCell* cell);
+// A VARIANT read as a text: the text the cell holds; a cell holding a
+// number ends the program with runtime error 5.
+RTLIB_API StrView variant_text(const VariantCell* cell);
 
 #endif

@@ -1,5 +1,5 @@
-// number_to_text, the integer texts, float_to_text's forms and flag, and
-// hex_text.
+// number_to_text, the integer texts, float_to_text's forms and flag, the
+// text of an integer value held on the x87, and hex_text.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -205,6 +205,32 @@ TEST(NumberToText, IntegersInPlainDecimal) {
     }
     EXPECT_EQ(text_of(unsigned_text(4294967295u)), "4294967295");
     EXPECT_EQ(text_of(signed_text(-2147483647 - 1)), "-2147483648");
+}
+
+// An integer value as integer arithmetic leaves it on the x87: the text of
+// its exact value while it fits 64 bits signed or unsigned, else the float
+// text; a value that is not whole is rounded as the unit rounds.
+TEST(IntegerValueText, ExactTo64BitsSignedOrUnsignedThenTheFloatText) {
+    const struct {
+        long double value;
+        const char* text;
+    } cases[] = {
+        {0.0L, "0"},
+        {-1.0L, "-1"},
+        {2147483648.0L, "2147483648"},  // 2147483647 + 1, not wrapped
+        {-2147483649.0L, "-2147483649"},
+        {9223372036854775807.0L, "9223372036854775807"},
+        {-9223372036854775808.0L, "-9223372036854775808"},
+        {9223372036854775808.0L, "9223372036854775808"},
+        {18446744073709551615.0L, "18446744073709551615"},
+        {18446744073709551616.0L, "1.844674407370955E+0019"},  // past 64 bits: the float text
+        {-9223372036854775809.0L, "-9.223372036854776E+0018"},
+        {2.5L, "2"},  // to nearest, ties to even
+        {-3.5L, "-4"},
+        {std::numeric_limits<long double>::infinity(), "ERROR"},
+        {std::numeric_limits<long double>::quiet_NaN(), "ERROR"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(text_of(integer_value_text(c.value)), c.text) << c.text;
 }
 
 TEST(IntegerToText, WritesTheNul) {

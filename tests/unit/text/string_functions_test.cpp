@@ -1,10 +1,12 @@
-// LEFT$, RIGHT$, LTRIM$, RTRIM$ and runs of one character.
+// String +, LEFT$, RIGHT$, LTRIM$, RTRIM$, runs of one character and the
+// VARIANT cell.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "rtlib/rtlib.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -31,6 +33,16 @@ const std::string kTrailing = "ab c \t ";
 INSTANTIATE_TEST_SUITE_P(
     Table, StringFunction,
     ::testing::Values(
+        FunctionCase{"Join", [] { return concat_text(view("ab"), view("cde")); }, "abcde"},
+        FunctionCase{"JoinEmptyLeft", [] { return concat_text(view(""), view("x")); }, "x"},
+        FunctionCase{"JoinEmptyRight", [] { return concat_text(view("x"), empty_text); }, "x"},
+        FunctionCase{"JoinEmpty", [] { return concat_text(empty_text, empty_text); }, ""},
+        FunctionCase{"JoinKeepsNuls",
+                     [] { return concat_text(view(std::string("a\0", 2)), view(std::string("\0b", 2))); },
+                     std::string("a\0\0b", 4)},
+        FunctionCase{"JoinPastOneBlock",
+                     [] { return concat_text(view(std::string(300, 'a')), view(std::string(5000, 'b'))); },
+                     std::string(300, 'a') + std::string(5000, 'b')},
         FunctionCase{"RunOfBlanks", [] { return string_of_char(" ", 20); }, std::string(20, ' ')},
         FunctionCase{"RunOfZero", [] { return string_of_char("x", 0); }, ""},
         FunctionCase{"RunNegative", [] { return string_of_char("x", -5); }, ""},
@@ -56,6 +68,11 @@ TEST(StringFunction, ResultsLiveInTemporariesUntilTheRingComesBack) {
     EXPECT_EQ(text(first), kept);  // seven later temporaries leave it alone
 }
 
+TEST(StringFunction, AJoinOfATemporaryKeepsItsText) {
+    StrView left = left_text(3, view("abcdef"));
+    EXPECT_EQ(text(concat_text(left, concat_text(left, view("!")))), "abcabc!");
+}
+
 TEST(Variant, HoldsAFloatOrAText) {
     VariantCell cell{};
     variant_set(&cell, 0, 2.5L, empty_text);
@@ -65,6 +82,31 @@ TEST(Variant, HoldsAFloatOrAText) {
     const std::string hello = "hello";
     variant_set(&cell, 1, 0, view(hello));
     EXPECT_EQ(text(variant_get(&cell, &number)), "hello");
+}
+
+// A VARIANT read as a number or as a text: the value of the kind it holds,
+// or the variant type error for the other kind.
+TEST(Variant, ReadAsTheKindItHolds) {
+    VariantCell cell{};
+    variant_set(&cell, 0, -7.25L, empty_text);
+    EXPECT_EQ(variant_number(&cell), -7.25L);
+    const std::string hello = "hello";
+    variant_set(&cell, 1, 0, view(hello));
+    EXPECT_EQ(text(variant_text(&cell)), "hello");
+}
+
+TEST(Variant, ReadAsTheOtherKindIsTheVariantTypeError) {
+    for (uint16_t tag : {0, 1}) {
+        auto result = rt_test::run_in_child([tag] {
+            VariantCell cell{};
+            variant_set(&cell, tag, 1.0L, text_literal("t"));
+            if (tag == 0) variant_text(&cell);
+            else variant_number(&cell);
+            return 99;
+        });
+        EXPECT_EQ(result.output, "Variant type error \r\n") << tag;
+        EXPECT_EQ(result.exit_status, 6) << tag;
+    }
 }
 
 }  // namespace

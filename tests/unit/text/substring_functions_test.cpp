@@ -53,6 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"OctalSmall", [] { return octal_text(8); }, "00000000010"},
         TextCase{"OctalByte", [] { return octal_text(255); }, "00000000377"},
         TextCase{"OctalAllOnes", [] { return octal_text(0xFFFFFFFFu); }, "37777777777"},
+        TextCase{"BinaryZero", [] { return binary_text(0); }, std::string(32, '0')},
+        TextCase{"BinaryFive", [] { return binary_text(5); }, std::string(29, '0') + "101"},
+        TextCase{"BinaryTopBit", [] { return binary_text(0x80000000u); }, "1" + std::string(31, '0')},
+        TextCase{"BinaryAllOnes", [] { return binary_text(0xFFFFFFFFu); }, std::string(32, '1')},
         TextCase{"StringOfCode", [] { return string_of_char(char_text(65).data, 3); }, "AAA"},
         TextCase{"StringOfCodeLowByte", [] { return string_of_char(char_text(256 + 42).data, 2); }, "**"}),
     [](const auto& info) { return std::string(info.param.name); });
