@@ -56,8 +56,6 @@ bool statement_may_change(const Stmt& s, const Variable& v) {
         case StmtKind::Read:
         case StmtKind::FileLineInput:
         case StmtKind::FileInput:
-        case StmtKind::LineInput:
-        case StmtKind::Swap:
             // Whatever they name directly they may write.
             for (const auto& a : s.args) {
                 if (a && may_be(*a, v)) return true;

@@ -23,9 +23,9 @@ TEST_P(ObjectDiagnostics, AreLocatedAndSayWhatIsWrong) {
 }
 
 const Case kFpu[] = {
-    {"pop_into_a_number", "FPU.pop 5\n", "1:9: error: argument 1 of FPU.pop variable must be a numeric variable, which receives the value"},
-    {"pop_into_a_string", "DIM s$\nFPU.pop s$\n", "2:9: error: argument 1 of FPU.pop variable must be a numeric variable, which receives the value"},
-    {"pop_into_a_constant", "CONST k = 1\nFPU.pop k\n", "2:9: error: argument 1 of FPU.pop variable must be a numeric variable, which receives the value"},
+    {"pop_into_a_number", "FPU.pop 5\n", "1:9: error: argument 1 of FPU.pop variable must be a numeric variable, element or field, which receives the value"},
+    {"pop_into_a_string", "DIM s$\nFPU.pop s$\n", "2:9: error: argument 1 of FPU.pop variable must be a numeric variable, element or field, which receives the value"},
+    {"pop_into_a_constant", "CONST k = 1\nFPU.pop k\n", "2:9: error: argument 1 of FPU.pop variable must be a numeric variable, element or field, which receives the value"},
     {"load_of_a_string", "FPU.load \"5\"\n", "1:10: error: argument 1 of FPU.load number must be a number, not a string"},
     {"property_that_does_not_exist", "PRINT FPU.speed\n", "1:7: error: FPU has no property 'speed'"},
     {"statement_used_as_a_value", "DIM x AS INTEGER\nx = FPU.cos\n", "2:5: error: FPU.cos is a statement and gives no value"},
