@@ -113,6 +113,8 @@ enum class StmtKind : uint8_t {
     LineInput,      // LINE INPUT ["prompt";] target: args as Input
     Swap,           // SWAP a, b
     Erase,          // ERASE array { , array }: args are the arrays
+    Select,         // SELECT CASE: args[0] the value; branches: its CASEs in order
+    Continue,       // CONTINUE FOR / WHILE / DO (exit_kind says which)
 };
 
 enum class OpenFor : uint8_t { Input, Output, Append };
@@ -141,15 +143,25 @@ struct Declaration {
     Type type = Type::None;   // DIM: the type given with AS, or by a '$'
     Location type_where;
     std::string record_name;  // DIM ... AS a TYPE of the program (type is Record)
+    uint32_t fixed_length = 0;  // DIM ... AS STRING * n: n (type is String)
     ExprPtr value;            // CONST: its value
     bool is_array = false;    // DIM name(...) or REDIM
     std::vector<ArrayBound> bounds;  // none for DIM name()
     Variable* variable = nullptr;  // checked
 };
 
+// One value of a CASE: value, lower TO upper, or IS relation value.
+struct CaseItem {
+    TokenKind relation = TokenKind::Equal;  // IS: the relation; '=' for a plain value
+    ExprPtr value;                          // TO: the lower bound
+    ExprPtr upper;                          // TO: the upper bound; null otherwise
+};
+
+// A branch of IF, or a CASE of SELECT CASE.
 struct IfBranch {
-    ExprPtr condition;  // null for ELSE
+    ExprPtr condition;            // If: null for ELSE
     Block body;
+    std::vector<CaseItem> cases;  // Select: none for CASE ELSE
 };
 
 struct Stmt {
@@ -160,6 +172,7 @@ struct Stmt {
     bool until = false;                // DoLoop: UNTIL rather than WHILE
     bool has_step = false;             // For
     bool is_local = false;             // Dim: LOCAL, whose names live in each call's frame
+    bool continued = false;            // For/While/DoLoop, checked: a CONTINUE goes on with it
     Location where;
     uint32_t length = 1;
     Location name_where;
@@ -173,7 +186,7 @@ struct Stmt {
     std::vector<PrintItem> items;      // Print
     ExprPtr format;                    // Print, FilePrint: the format of USING, or null
     std::vector<Declaration> declarations;  // Dim, Const
-    std::vector<IfBranch> branches;    // If
+    std::vector<IfBranch> branches;    // If, Select
     Block body;                        // While, DoLoop, For
 
     // Checked.
@@ -183,7 +196,7 @@ struct Stmt {
     Procedure* procedure = nullptr;    // Call of a SUB
     const Builtin* builtin = nullptr;  // Call of a built-in statement
     Variable* object = nullptr;        // Call of a method of a MEMORY variable
-    Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO: the loop it leaves
+    Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO, Continue: the loop it leaves or goes on with
 
     // Assign, Input, LineInput, FileLineInput: the (first) variable, element or field written.
     Expr& target() const { return *args[kind == StmtKind::Assign ? 0 : 1]; }
@@ -219,6 +232,9 @@ struct Variable {
     long double constant = 0;
     std::string text_constant;
     const RecordType* record = nullptr;  // a record variable's TYPE
+    // A fixed-length string variable (type String): its bytes, laid out as
+    // a record's STRING * n field at offset 0, so it reads and writes as one.
+    const Field* fixed_string = nullptr;
     bool is_array = false;          // the variable is an array descriptor
     uint8_t array_shapes = 0;       // bit n-1: a DIM or REDIM gives it n dimensions
     bool array_lower_bounds = false;  // a DIM or REDIM gives it a lower bound of its own
@@ -272,10 +288,13 @@ struct Program {
     Block main_body;
     std::vector<std::unique_ptr<Procedure>> procedures;
     std::vector<std::unique_ptr<RecordType>> records;
+    // DECLARE lines: the headers they give, checked against the definitions.
+    std::vector<std::unique_ptr<Procedure>> declarations;
 
     // Checked: every variable, in declaration order (globals and the
     // procedures' statics, parameters and results).
     std::vector<std::unique_ptr<Variable>> variables;
+    std::vector<std::unique_ptr<Field>> fixed_strings;  // the layouts of fixed-length string variables
     // Every DATA statement's items in source order, joined by commas; and
     // whether READ or RESTORE needs the list.
     std::string data_text;

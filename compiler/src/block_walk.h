@@ -1,5 +1,5 @@
-// Every statement of a block in source order, those nested in IF branches
-// and loop bodies included, each before the statements inside it.
+// Every statement of a block in source order, those nested in IF branches,
+// CASEs and loop bodies included, each before the statements inside it.
 #ifndef QXC_BLOCK_WALK_H
 #define QXC_BLOCK_WALK_H
 

@@ -31,13 +31,20 @@ public:
           diagnostics_(diagnostics),
           arrays_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); }),
           procedure_checks_(diagnostics, symbols_, [this](const std::string& k) { return find_variable(k); },
-                            [this](Expr& e) { return check_expr(e); }) {}
+                            [this](Expr& e) { return check_expr(e); },
+                            [this](Expr& e) {
+                                record_value_allowed_ = true;
+                                Type t = check_expr(e);
+                                record_value_allowed_ = false;
+                                return t;
+                            }) {}
 
     void run() {
         declare_procedures();
         declare_records();
         collect_declarations(program_.main_body, symbols_.globals(), nullptr);
         for (auto& proc : program_.procedures) declare_procedure_scope(*proc);
+        for (auto& declared : program_.declarations) check_declaration(*declared);
         check_static_data();
         register_redims();
         check_block(program_.main_body);
@@ -126,12 +133,40 @@ private:
                     if (d.is_array) arrays_.declare(d, *d.variable);
                     scope[fold_case(d.name)] = d.variable;
                     if (!d.record_name.empty()) give_record_type(d);
+                    if (d.fixed_length) give_fixed_length(*d.variable, d.fixed_length);
                     if (storage == Storage::Local) owner->locals.push_back(d.variable);
                 }
             } else if (stmt.kind == StmtKind::Const) {
                 for (Declaration& d : stmt.declarations) declare_constant(d, scope, owner);
             }
         });
+    }
+
+    // DIM code AS STRING * n: the variable's n bytes are laid out as a
+    // record's STRING * n field, and every use of it is that field's.
+    void give_fixed_length(Variable& v, uint32_t length) {
+        auto layout = std::make_unique<Field>();
+        layout->name = v.name;
+        layout->where = v.where;
+        layout->type = Type::String;
+        layout->width = length;
+        v.fixed_string = layout.get();
+        program_.fixed_strings.push_back(std::move(layout));
+    }
+
+    // A fixed-length string variable's name, read or written as its field.
+    static Type use_fixed_string(Expr& e, Variable& v) {
+        e.kind = ExprKind::Field;
+        e.variable = &v;
+        e.field = v.fixed_string;
+        e.type = Type::String;
+        return Type::String;
+    }
+
+    // The type a variable was declared with, as its DIM spells it.
+    static std::string declared_type(const Variable& v) {
+        if (v.fixed_string) return "STRING * " + std::to_string(v.fixed_string->width);
+        return type_name(v.type);
     }
 
     // CONST name = value: a 64-bit float, or a string, known now.
@@ -334,6 +369,7 @@ private:
         std::string key = fold_case(e.name);
         if (Variable* v = find_variable(key)) {
             if (v->is_array) return arrays_.whole_array(e, *v);
+            if (v->fixed_string) return use_fixed_string(e, *v);
             e.kind = ExprKind::Variable;
             e.variable = v;
             if (v->type == Type::Record && !record_value_allowed_) return record_as_value(e, *v);
@@ -469,6 +505,13 @@ private:
                 diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name + " must be " +
                                                 (param.type == Type::String ? "a string" : "a number") + ", not " +
                                                 (a.type == Type::String ? "a string" : "a number"),
+                                   a.length);
+                continue;
+            }
+            if (param.by_reference && a.kind == ExprKind::Field && a.variable->fixed_string) {
+                diagnostics_.error(a.where, "argument " + std::to_string(i + 1) + " of " + p.name + " is passed BYREF, and '" +
+                                                a.variable->name + "' is a fixed-length string, not a STRING; copy it into "
+                                                "a STRING variable, or declare the parameter BYVAL",
                                    a.length);
                 continue;
             }
@@ -760,6 +803,8 @@ private:
                 return check_loop_body(s);
             case StmtKind::For: return check_for(s);
             case StmtKind::Exit: return check_exit(s);
+            case StmtKind::Continue: return check_continue(s);
+            case StmtKind::Select: return check_select(s);
             case StmtKind::Input:
             case StmtKind::LineInput: return check_input(s);
             case StmtKind::Swap: return check_swap(s);
@@ -852,6 +897,10 @@ private:
             if (v->is_array) {
                 arrays_.whole_array(target, *v);
                 return nullptr;
+            }
+            if (v->fixed_string) {
+                use_fixed_string(target, *v);
+                return v;
             }
             target.kind = ExprKind::Variable;
             target.variable = v;
@@ -954,7 +1003,7 @@ private:
         if ((v->type == Type::String) != (t == Type::String)) {
             diagnostics_.error(s.value().where,
                                "cannot assign a " + std::string(t == Type::String ? "string" : "number") + " to " +
-                                   v->name + ", which is " + type_name(v->type) +
+                                   v->name + ", which is " + declared_type(*v) +
                                    (t == Type::String ? "" : "; use STR$ to turn the number into text"),
                                s.value().length);
         }
@@ -1079,6 +1128,12 @@ private:
         Variable* v = find_variable(fold_case(object));
         if (!v || v->type != Type::String) return false;
         for (auto& a : s.args) check_expr(*a);
+        if (v->fixed_string) {
+            diagnostics_.error(s.where, "'" + v->name + "' is a fixed-length string and has no methods; copy it into a "
+                                        "STRING variable and call " + method + " on that",
+                               s.length);
+            return true;
+        }
         const Builtin* b = find_builtin("string." + fold_case(method), BuiltinForm::Statement);
         if (!b) {
             diagnostics_.error(s.where, "a STRING has no method '" + method + "'; its methods are LoadFile, SaveFile and Scramble",
@@ -1172,6 +1227,116 @@ private:
             }
         }
         diagnostics_.error(s.where, std::string("EXIT ") + name + " outside a " + name + " loop", s.length);
+    }
+
+    // CONTINUE goes on with the innermost loop of its kind.
+    void check_continue(Stmt& s) {
+        StmtKind wanted = s.exit_kind == ExitKind::For ? StmtKind::For
+                          : s.exit_kind == ExitKind::While ? StmtKind::While
+                                                            : StmtKind::DoLoop;
+        for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) {
+            if ((*it)->kind == wanted) {
+                s.exit_target = *it;
+                (*it)->continued = true;
+                return;
+            }
+        }
+        const char* name = wanted == StmtKind::For ? "FOR" : wanted == StmtKind::While ? "WHILE" : "DO";
+        const char* closer = wanted == StmtKind::For ? "FOR ... NEXT" : wanted == StmtKind::While ? "WHILE ... WEND" : "DO ... LOOP";
+        diagnostics_.error(s.where, std::string("CONTINUE ") + name + " outside a " + name +
+                                        " loop; it goes on with the next pass of a " + closer + " around it",
+                           s.length);
+    }
+
+    // SELECT CASE: every CASE value of the selector's kind, number or string.
+    void check_select(Stmt& s) {
+        Expr* selector = s.args.empty() ? nullptr : s.args[0].get();  // null after a syntax error
+        Type t = selector ? check_expr(*selector) : Type::None;
+        bool any_text = false;
+        for (IfBranch& b : s.branches) {
+            for (CaseItem& item : b.cases) {
+                for (Expr* value : {item.value.get(), item.upper.get()}) {
+                    if (value && check_expr(*value) == Type::String) any_text = true;
+                }
+            }
+        }
+        // A VARIANT is read as text when the CASEs give texts.
+        if (selector && reads_variant(*selector) && any_text) settle_variant(*selector, t = Type::String);
+        for (IfBranch& b : s.branches) {
+            for (CaseItem& item : b.cases) {
+                for (Expr* value : {item.value.get(), item.upper.get()}) {
+                    if (value) check_case_value(*value, t);
+                }
+            }
+            check_block(b.body);
+        }
+    }
+
+    void check_case_value(Expr& value, Type selector) {
+        if (selector == Type::None || value.type == Type::None) return;
+        if (selector == Type::String) settle_variant(value, Type::String);
+        if ((selector == Type::String) == (value.type == Type::String)) return;
+        if (selector == Type::String) {
+            diagnostics_.error(value.where, "the value of SELECT CASE is a string, so a CASE value must be a string, "
+                                            "not a number; write it in quotes or use STR$",
+                               value.length);
+        } else {
+            diagnostics_.error(value.where, "the value of SELECT CASE is a number, so a CASE value must be a number, "
+                                            "not a string; use VAL to take the number a text holds",
+                               value.length);
+        }
+    }
+
+    // DECLARE SUB/FUNCTION: the header must be the definition's, parameter
+    // names aside. The first difference is reported.
+    void check_declaration(const Procedure& declared) {
+        const char* kind = declared.is_function ? "FUNCTION" : "SUB";
+        uint32_t length = static_cast<uint32_t>(declared.name.size());
+        Procedure* defined = find_procedure(fold_case(declared.name));
+        if (!defined) {
+            diagnostics_.error(declared.where, "DECLARE " + std::string(kind) + " " + declared.name +
+                                                   " has no definition; write " + kind + " " + declared.name + " ... END " +
+                                                   kind + ", or remove the DECLARE line",
+                               length);
+            return;
+        }
+        auto disagree = [&](Location where, const std::string& message, uint32_t size) {
+            diagnostics_.error_with_note(where, message + "; make the DECLARE line the same as the definition",
+                                         defined->where, "the definition is here", size);
+        };
+        if (defined->is_function != declared.is_function) {
+            return disagree(declared.where, "'" + defined->name + "' is defined as a " +
+                                                (defined->is_function ? "FUNCTION" : "SUB") + ", not a " + kind,
+                            length);
+        }
+        if (defined->parameters.size() != declared.parameters.size()) {
+            size_t n = defined->parameters.size();
+            return disagree(declared.where, std::string(kind) + " " + defined->name + " is defined with " +
+                                                std::to_string(n) + " parameter" + (n == 1 ? "" : "s") + ", not " +
+                                                std::to_string(declared.parameters.size()),
+                            length);
+        }
+        for (size_t i = 0; i < declared.parameters.size(); ++i) {
+            const Parameter& d = declared.parameters[i];
+            const Parameter& p = defined->parameters[i];
+            if (p.type == Type::None) continue;  // reported at the definition
+            auto pass = [](const Parameter& q) {
+                if (q.type == Type::Record) return "a " + q.record_name + " record";
+                if (q.is_array) return "an array of " + std::string(type_name(q.type));
+                return std::string(q.by_reference ? "BYREF " : "") + type_name(q.type);
+            };
+            if (d.type != p.type || d.by_reference != p.by_reference || d.is_array != p.is_array ||
+                fold_case(d.record_name) != fold_case(p.record_name)) {
+                return disagree(d.where, "parameter " + std::to_string(i + 1) + " of " + defined->name + " is " +
+                                             pass(p) + " in the definition, not " + pass(d),
+                                static_cast<uint32_t>(d.name.size()));
+            }
+        }
+        if (declared.is_function && defined->result_type != declared.result_type) {
+            disagree(declared.where, "FUNCTION " + defined->name + " gives " + a_or_an(type_name(defined->result_type)) +
+                                         " in its definition, not " + a_or_an(type_name(declared.result_type)),
+                     length);
+        }
     }
 
     void check_input(Stmt& s) {
@@ -1400,7 +1565,7 @@ private:
     static std::string target_text(const Expr& e) {
         std::string out = e.name;
         if (e.kind == ExprKind::Element || e.kind == ExprKind::Call || e.of_element) out += "(...)";
-        if (e.kind == ExprKind::Field || e.kind == ExprKind::Member) out += "." + e.member;
+        if ((e.kind == ExprKind::Field || e.kind == ExprKind::Member) && !e.member.empty()) out += "." + e.member;
         return out;
     }
 
@@ -1496,13 +1661,17 @@ private:
             std::string key = fold_case(e.args[0]->name);
             Variable* v = find_variable(key);
             if (v && v->type == Type::None) return Type::None;  // reported at its DIM
+            if (v && v->fixed_string) {
+                fold(e, v->fixed_string->width);
+                return Type::Integer;
+            }
             const RecordType* r = v ? v->record : find_record(key);
             if (r) {
                 fold(e, r->size);
                 return Type::Integer;
             }
         }
-        return fail(e, "SIZEOF takes a record variable or the name of a TYPE, as in SIZEOF(Box) or SIZEOF(MyType)");
+        return fail(e, "SIZEOF takes a record variable, a fixed-length string variable or the name of a TYPE, as in SIZEOF(Box) or SIZEOF(MyType)");
     }
 
     const RecordType* find_record(const std::string& folded) const { return symbols_.find_record(folded); }

@@ -34,11 +34,6 @@ void ProcedureChecks::shape_parameter(const Parameter& p, Variable& v) {
         const RecordType* record = symbols_.find_record(fold_case(p.record_name));
         if (!record || record->fields.empty()) {
             v.type = Type::None;  // its TYPE has been reported
-        } else if (p.is_array) {
-            diagnostics_.error(p.type_where, "an array's elements are numbers or strings; '" + p.name +
-                                                 "()' cannot hold records of TYPE " + p.record_name,
-                               static_cast<uint32_t>(p.record_name.size()));
-            v.type = Type::None;
         } else {
             v.record = record;
         }
@@ -98,6 +93,7 @@ void ProcedureChecks::reached_local(const Stmt& s) {
 
 void ProcedureChecks::whole_argument(Expr& a, const Procedure& p, size_t i) {
     const Parameter& param = p.parameters[i];
+    if (!param.is_array && a.kind == ExprKind::Call && !a.args.empty()) return record_element_argument(a, p, i);
     bool names_array = (a.kind == ExprKind::Call && a.args.empty()) || a.kind == ExprKind::Name;
     Variable* v = a.kind == ExprKind::Name || a.kind == ExprKind::Call ? lookup_(fold_case(a.name)) : nullptr;
     bool fits = false;
@@ -109,7 +105,7 @@ void ProcedureChecks::whole_argument(Expr& a, const Procedure& p, size_t i) {
     if (!fits) {
         if (!v) check_expr_(a);  // an unknown name is reported as such
         if (v || a.type != Type::None) {
-            std::string example = param.is_array ? p.name + " nums()" : p.name + " box";
+            std::string example = param.is_array ? p.name + " nums()" : p.name + " box, or an element of an array of them";
             diagnostics_.error(a.where, ordinal_of(p, i) + " must be " + what_parameter_takes(param) +
                                             ", passed by its name as in " + example,
                                a.length);
@@ -122,7 +118,7 @@ void ProcedureChecks::whole_argument(Expr& a, const Procedure& p, size_t i) {
     a.type = v->type;
     a.args.clear();
     if (v->type == Type::None || param.type == Type::None) return;  // reported already
-    bool same = v->type == param.type && (param.type != Type::Record || v->record == symbols_.find_record(fold_case(param.record_name)));
+    bool same = v->type == param.type && (param.type != Type::Record || v->record == parameter_record(param));
     if (!same) {
         std::string holds = v->type == Type::Record ? "a record of TYPE " + v->record->name
                                                     : std::string(type_name(v->type)) + (v->is_array ? " elements" : "");
@@ -130,6 +126,27 @@ void ProcedureChecks::whole_argument(Expr& a, const Procedure& p, size_t i) {
                                         "' " + (v->is_array && v->type != Type::Record ? "has " : "is ") + holds,
                            a.length);
     }
+}
+
+const RecordType* ProcedureChecks::parameter_record(const Parameter& param) const {
+    return symbols_.find_record(fold_case(param.record_name));
+}
+
+// pts(i) for a record parameter: the element is passed by its address.
+void ProcedureChecks::record_element_argument(Expr& a, const Procedure& p, size_t i) {
+    const Parameter& param = p.parameters[i];
+    if (check_record_(a) == Type::None) return;
+    if (a.kind == ExprKind::Element && a.type == Type::Record) {
+        if (a.variable->record == parameter_record(param) || param.type == Type::None) return;
+        diagnostics_.error(a.where, ordinal_of(p, i) + " must be " + what_parameter_takes(param) + "; the elements of '" +
+                                        a.variable->name + "' are records of TYPE " + a.variable->record->name,
+                           a.length);
+        return;
+    }
+    diagnostics_.error(a.where, ordinal_of(p, i) + " must be " + what_parameter_takes(param) +
+                                    ", passed by its name as in " + p.name + " box, or an element of an array of them",
+                       a.length);
+    a.type = Type::None;
 }
 
 }  // namespace qxc

@@ -24,9 +24,11 @@ public:
     using Lookup = std::function<Variable*(const std::string&)>;
     using CheckExpr = std::function<Type(Expr&)>;
 
-    ProcedureChecks(Diagnostics& diagnostics, Symbols& symbols, Lookup lookup, CheckExpr check_expr)
+    // check_record checks an expression where a whole record may stand.
+    ProcedureChecks(Diagnostics& diagnostics, Symbols& symbols, Lookup lookup, CheckExpr check_expr,
+                    CheckExpr check_record)
         : diagnostics_(diagnostics), symbols_(symbols), lookup_(std::move(lookup)),
-          check_expr_(std::move(check_expr)) {}
+          check_expr_(std::move(check_expr)), check_record_(std::move(check_record)) {}
 
     // A parameter's variable takes what its declaration says beyond a type:
     // the array it stands for, or its record's TYPE.
@@ -46,10 +48,14 @@ public:
     void whole_argument(Expr& a, const Procedure& p, size_t i);
 
 private:
+    void record_element_argument(Expr& a, const Procedure& p, size_t i);
+    const RecordType* parameter_record(const Parameter& param) const;
+
     Diagnostics& diagnostics_;
     Symbols& symbols_;
     Lookup lookup_;
     CheckExpr check_expr_;
+    CheckExpr check_record_;
     std::set<const Variable*> locals_reached_;
     std::map<const Variable*, uint32_t> used_before_local_;  // the line of the first use
 };

@@ -123,7 +123,7 @@ void Emitter::main_body() {
     for (const auto& v : program_.variables) {
         if (v->storage != Storage::Global && v->storage != Storage::Static) continue;
         if ((v->type == Type::Memory || v->type == Type::Variant) && !v->is_array) prepare_object(*v);
-        if (v->type != Type::String || v->is_constant || v->is_array) continue;
+        if (v->type != Type::String || v->is_constant || v->is_array || v->fixed_string) continue;
         emit("leaq " + variable_symbol(*v) + "(%rip), %rdi");
         emit("movl $" + std::to_string(kStringInitialSize) + ", %esi");
         emit("call string_alloc");
@@ -276,9 +276,36 @@ std::string Emitter::program_name_text() const {
            assembly_text_literal(name) + "\n\t.byte 0\n";
 }
 
+// PRINT's common sequences, one call each: the text view in %rax/%edx; a
+// float in st(0) (popped); a signed or unsigned integer in %eax; a tab.
+std::string Emitter::print_helpers_text() {
+    std::string out;
+    auto text_of = [](const char* name, const char* conversion) {
+        return std::string("\t.type ") + name + ", @function\n" + name + ":\n\tmovl %eax, %edi\n\tpushq %rax\n"
+               "\tcall " + conversion + "\n\tpopq %rcx\n\tmovq %rax, %rdi\n\tmovl %edx, %esi\n\tjmp print_text\n"
+               "\t.size " + name + ", .-" + name + "\n";
+    };
+    if (print_helpers_ & kPrintView) {
+        out += "\t.type qx_print_view, @function\nqx_print_view:\n\tmovq %rax, %rdi\n\tmovl %edx, %esi\n"
+               "\tjmp print_text\n\t.size qx_print_view, .-qx_print_view\n";
+    }
+    if (print_helpers_ & kPrintFloat) {
+        out += "\t.type qx_print_float, @function\nqx_print_float:\n\tsubq $24, %rsp\n\tfstpt (%rsp)\n"
+               "\tcall float_text\n\taddq $24, %rsp\n\tmovq %rax, %rdi\n\tmovl %edx, %esi\n\tjmp print_text\n"
+               "\t.size qx_print_float, .-qx_print_float\n";
+    }
+    if (print_helpers_ & kPrintSigned) out += text_of("qx_print_signed", "signed_text");
+    if (print_helpers_ & kPrintUnsigned) out += text_of("qx_print_unsigned", "unsigned_text");
+    if (print_helpers_ & kPrintTab) {
+        out += "\t.type qx_print_tab, @function\nqx_print_tab:\n\tmovq tab_text(%rip), %rdi\n\tmovl " +
+               view_length("tab_text") + ", %esi\n\tjmp print_text\n\t.size qx_print_tab, .-qx_print_tab\n";
+    }
+    return out;
+}
+
 // Small routines the generated code calls, written out only when used.
 std::string Emitter::helpers_text() {
-    std::string out;
+    std::string out = print_helpers_text();
     if (needs_wrap64_) out += wrap64_helper();
     out += swap_helper_text();
     return out;

@@ -59,9 +59,17 @@ bool statement_may_change(const Stmt& s, const Variable& v) {
                 if (a && may_be(*a, v)) return true;
             }
             return false;
+        case StmtKind::Select:
+            for (const IfBranch& b : s.branches) {
+                for (const CaseItem& item : b.cases) {
+                    if (calls_a_procedure(item.value.get()) || calls_a_procedure(item.upper.get())) return true;
+                }
+            }
+            return false;
         case StmtKind::If:
         case StmtKind::Print:
         case StmtKind::Exit:
+        case StmtKind::Continue:
         case StmtKind::End:
         case StmtKind::Dim:
         case StmtKind::Const:

@@ -81,6 +81,7 @@ void Emitter::for_counted64(const Stmt& s) {
     emit("movq %rax, " + counter_at);
     label(body);
     block(s.body);
+    if (s.continued) label(continue_label(s));
     emit("addq $1, " + address(index));
     emit("subq $1, " + counter_at);
     emit("jnc " + body);
@@ -109,6 +110,7 @@ void Emitter::for_stepped64(const Stmt& s) {
     emit("jmp " + r.test);
     label(r.body);
     block(s.body);
+    if (s.continued) label(continue_label(s));
     emit("movq " + r.step_at + ", %rax");
     emit("addq %rax, " + address(index));
     const Expr& step = *s.args[2];

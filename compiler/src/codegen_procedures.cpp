@@ -34,13 +34,9 @@ void Emitter::prepare_locals(const Procedure& proc) {
 void Emitter::release_locals(const Procedure& proc) {
     for (const Variable* v : proc.locals) {
         if (v->is_array) {
-            if (v->type == Type::String) {
-                emit("leaq " + std::to_string(v->frame_offset) + "(%rbp), %rdi");
-                emit("call array_free_strings");
-            }
-            // The descriptor begins as a string record does, so its run
-            // goes back the same way.
-            release_frame_string(v->frame_offset);
+            emit("leaq " + std::to_string(v->frame_offset) + "(%rbp), %rdi");
+            emit(std::string("movl $") + (v->type == Type::String ? "1" : "0") + ", %esi");
+            emit("call array_erase");
         } else if (v->type == Type::String) {
             release_frame_string(v->frame_offset);
         }

@@ -39,6 +39,8 @@ void Emitter::statement(const Stmt& s) {
         case StmtKind::DoLoop: return do_statement(s);
         case StmtKind::For: return for_statement(s);
         case StmtKind::Exit: return exit_statement(s);
+        case StmtKind::Continue: return continue_statement(s);
+        case StmtKind::Select: return select_statement(s);
         case StmtKind::Input:
         case StmtKind::LineInput: return console_line_input(s);
         case StmtKind::Swap: return swap_statement(s);
@@ -114,22 +116,37 @@ void Emitter::assign(const Stmt& s) {
     }
 }
 
+// A number printed by the program's print helpers: a float from st(0), a
+// 32-bit integer variable from %eax, anything else by its text.
 void Emitter::print_number(const Expr& e) {
+    if (is_float(e.type)) {
+        number(e);
+        print_helpers_ |= kPrintFloat;
+        emit("call qx_print_float");
+        return;
+    }
+    if (e.kind == ExprKind::Variable && !is_integer64(e.type)) {
+        integer(e);
+        bool is_unsigned_value = is_unsigned(e.type);
+        print_helpers_ |= is_unsigned_value ? kPrintUnsigned : kPrintSigned;
+        emit(is_unsigned_value ? "call qx_print_unsigned" : "call qx_print_signed");
+        return;
+    }
     text_of_number(e);
-    emit("movq %rax, %rdi");
-    emit("movl %edx, %esi");
-    emit("call print_text");
+    print_view();
+}
+
+// The text view in %rax/%edx to the console.
+void Emitter::print_view() {
+    print_helpers_ |= kPrintView;
+    emit("call qx_print_view");
 }
 
 // PRINT: each item by itself; ',' prints a tab; a line end unless the
 // statement ends with ';' or ','.
 void Emitter::print(const Stmt& s) {
     if (s.format) {
-        auto put = [this] {
-            emit("movq %rax, %rdi");
-            emit("movl %edx, %esi");
-            emit("call print_text");
-        };
+        auto put = [this] { print_view(); };
         print_using(s, put);
         put();
         if (s.items.empty() || s.items.back().separator == TokenKind::Invalid) emit("call print_newline");
@@ -142,17 +159,14 @@ void Emitter::print(const Stmt& s) {
                 print_variant(*item.value);
             } else if (item.value->type == Type::String) {
                 text(*item.value);
-                emit("movq %rax, %rdi");
-                emit("movl %edx, %esi");
-                emit("call print_text");
+                print_view();
             } else {
                 print_number(*item.value);
             }
         }
         if (item.separator == TokenKind::Comma) {
-            emit("movq tab_text(%rip), %rdi");
-            emit("movl " + view_length("tab_text") + ", %esi");
-            emit("call print_text");
+            print_helpers_ |= kPrintTab;
+            emit("call qx_print_tab");
         }
         line_end = item.separator == TokenKind::Invalid;
     }
@@ -169,10 +183,17 @@ void Emitter::call_statement(const Stmt& s) {
 
 void Emitter::if_statement(const Stmt& s) {
     std::string end = new_label("endif");
-    for (const IfBranch& b : s.branches) {
-        std::string next = new_label("else");
-        if (b.condition) branch(*b.condition, false, next);
+    for (size_t i = 0; i < s.branches.size(); ++i) {
+        const IfBranch& b = s.branches[i];
+        if (!b.condition) {  // ELSE, the last branch
+            block(b.body);
+            break;
+        }
+        bool last = i + 1 == s.branches.size();
+        std::string next = last ? end : new_label("else");
+        branch(*b.condition, false, next);
         block(b.body);
+        if (last) break;
         emit("jmp " + end);
         label(next);
     }
@@ -201,6 +222,7 @@ void Emitter::do_statement(const Stmt& s) {
     if (s.condition() && s.test_at_top) branch(*s.condition(), s.until, end);
     block(s.body);
     if (s.condition() && !s.test_at_top) {
+        if (s.continued) label(continue_label(s));
         branch(*s.condition(), !s.until, top);
     } else {
         emit("jmp " + top);
@@ -215,6 +237,20 @@ void Emitter::exit_statement(const Stmt& s) {
     }
     emit("jmp " + loop_ends_[s.exit_target]);
 }
+
+// Where a CONTINUE of the loop goes: the test of WHILE and of a DO tested
+// at its bottom, the top of any other DO, the step of FOR (labelled only
+// when a CONTINUE goes there).
+std::string Emitter::continue_label(const Stmt& loop) const {
+    std::string id = std::to_string(loop.loop_id);
+    switch (loop.kind) {
+        case StmtKind::While: return ".Lwhile" + id + "_test";
+        case StmtKind::DoLoop: return ".Ldo" + id + (loop.condition() && !loop.test_at_top ? "_next" : "_top");
+        default: return ".Lfor" + id + "_next";
+    }
+}
+
+void Emitter::continue_statement(const Stmt& s) { emit("jmp " + continue_label(*s.exit_target)); }
 
 void Emitter::for_statement(const Stmt& s) {
     loop_ends_[&s] = ".Lfor" + std::to_string(s.loop_id) + "_end";
@@ -284,6 +320,7 @@ void Emitter::for_counted(const Stmt& s) {
     } else {
         loop_body(s);
     }
+    if (s.continued) label(continue_label(s));
     IntegerWidth w = width_of(index.type);
     emit(std::string("add") + w.suffix + " $1, " + address(index));
     emit("subq $1, " + counter_at);
@@ -320,18 +357,15 @@ void Emitter::loop_body(const Stmt& s) {
 
 // Integer index with STEP: the limit and the step in a hidden loop record
 // of two 10-byte slots; the test compares the limit with the index in
-// memory, the way the step's sign asks. A step whose sign is known (a
-// constant, or a value whose range says it) is tested for it only here; a
-// constant step and limit are immediates.
+// memory, the way the step's sign asks. Each pass loads the step and the
+// limit from the record; a step whose sign is known (a constant, or a value
+// whose range says it) is tested for it only here.
 void Emitter::for_stepped(const Stmt& s) {
     const Variable& index = *s.index;
     LoopRecord r = loop_record(s);
     const std::string &body = r.body, &test = r.test, &end = r.end, &limit_at = r.limit_at, &step_at = r.step_at;
     const Expr& step = s.step();
     const ExprFacts& step_facts = facts(step);
-    const ExprFacts& limit_facts = facts(s.limit());
-    bool constant_step = step_facts.exact && step_facts.range.low == step_facts.range.high;
-    bool constant_limit = limit_facts.exact && limit_facts.range.low == limit_facts.range.high;
     // -1 down, 1 up, 0 known only when running.
     int sign = step.is_constant && !step_facts.exact ? (step.constant < 0 ? -1 : 1)
                : step_facts.exact && step_facts.range.low >= 0 ? 1
@@ -350,17 +384,10 @@ void Emitter::for_stepped(const Stmt& s) {
     if (known) known_ranges_.push_back({&index, range});
     block(s.body);
     if (known) known_ranges_.pop_back();
+    if (s.continued) label(continue_label(s));
     IntegerWidth w = width_of(index.type);
-    if (constant_step) {
-        int64_t v = step_facts.range.low;
-        int64_t cut = index.type == Type::Byte ? static_cast<int8_t>(v)
-                      : index.type == Type::Short || index.type == Type::Word ? static_cast<int16_t>(v)
-                                                                               : static_cast<int32_t>(v);
-        emit(std::string("add") + w.suffix + " $" + std::to_string(cut) + ", " + address(index));
-    } else {
-        emit("movl " + step_at + ", %eax");
-        emit(std::string("add") + w.suffix + " " + w.eax + ", " + address(index));
-    }
+    emit("movl " + step_at + ", %eax");
+    emit(std::string("add") + w.suffix + " " + w.eax + ", " + address(index));
     // Inside the body the index stays within its range; past it by at most
     // the step, it cannot wrap when that stays within the type.
     bool cannot_wrap = false;
@@ -384,15 +411,6 @@ void Emitter::for_stepped(const Stmt& s) {
     } else {
         emit(std::string(widening_load32(index.type)) + " " + address(index) + ", %ecx");
         compare_with = "%ecx";
-    }
-    if (constant_limit && sign != 0) {
-        // index <= limit going up, index >= limit going down.
-        emit("cmpl $" + std::to_string(static_cast<int32_t>(limit_facts.range.low)) + ", " + compare_with);
-        const char* up = is_unsigned_index ? "jbe " : "jle ";
-        const char* down = is_unsigned_index ? "jae " : "jge ";
-        emit(std::string(sign < 0 ? down : up) + body);
-        label(end);
-        return;
     }
     emit("movl " + limit_at + ", %eax");
     const char* up = is_unsigned_index ? "jae " : "jge ";     // limit >= index
@@ -475,6 +493,7 @@ void Emitter::for_float(const Stmt& s) {
     emit("jmp " + test);
     label(body);
     block(s.body);
+    if (s.continued) label(continue_label(s));
     emit("fwait");
     emit("fninit");
     emit("fldt " + step_at);

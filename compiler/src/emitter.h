@@ -151,6 +151,21 @@ private:
     // sign: the step's, -1 or 1, or 0 when known only when running.
     void leave_on_wrap(const Stmt& s, int sign, const std::string& end, const std::string& step_at);
     void exit_statement(const Stmt& s);
+    void continue_statement(const Stmt& s);
+    std::string continue_label(const Stmt& loop) const;
+
+    // ---- SELECT CASE (codegen_select.cpp) ----
+    // Where the value of SELECT CASE waits while the CASEs are tried.
+    struct Selector {
+        Type kind = Type::Extended;          // String, Integer (exact in 64 bits) or Extended
+        std::string at;                      // its slot; a kept string's record
+        const Variable* variable = nullptr;  // a STRING variable read again instead of kept
+    };
+    void select_statement(const Stmt& s);
+    Selector keep_selector(const Stmt& s);
+    // Jumps to fail unless the kept value and value hold the relation.
+    void compare_with_selector(TokenKind relation, const Expr& value, const Selector& selector,
+                               const std::string& fail);
 
     // ---- DATA, READ, RESTORE and what READ and INPUT store (codegen_data.cpp) ----
     void read_statement(const Stmt& s);
@@ -234,6 +249,7 @@ private:
     // A built-in function's value: its hook, or its runtime call.
     void builtin_value(const Expr& e);
     void print_number(const Expr& e);
+    void print_view();
     // PRINT [#n,] USING (codegen_print_using.cpp): each piece of text is
     // handed to put, which takes the view in %rax/%edx.
     void print_using(const Stmt& s, const std::function<void()>& put);
@@ -328,6 +344,10 @@ private:
     std::map<const Stmt*, std::string> loop_ends_;
     std::string data_items_label_;  // the DATA text, once READ or RESTORE needs it
     bool needs_data_numbers_ = false;  // a READ into a numeric target
+    // The print helpers the program calls (codegen.cpp writes them).
+    enum PrintHelper : uint8_t { kPrintView = 1, kPrintFloat = 2, kPrintSigned = 4, kPrintUnsigned = 8, kPrintTab = 16 };
+    uint8_t print_helpers_ = 0;
+    std::string print_helpers_text();
     bool needs_wrap64_ = false;
 };
 

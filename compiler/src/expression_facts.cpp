@@ -227,7 +227,8 @@ const ExprFacts& facts_of(const Expr& e, const KnownRanges& ranges) {
 }
 
 bool is_inline_array(const Variable& array) {
-    return array.is_array && (array.storage == Storage::Global || array.storage == Storage::Static) &&
+    return array.is_array &&
+           (array.storage == Storage::Global || array.storage == Storage::Static || array.storage == Storage::Local) &&
            std::has_single_bit(array.array_shapes);
 }
 

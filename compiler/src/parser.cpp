@@ -33,7 +33,7 @@ static_assert(kMaxDimensions == 5, "the message on too many dimensions says five
 struct SyntaxError {};
 
 // What ends the block being parsed.
-enum class BlockEnd { TopLevel, Procedure, If, While, Do, For };
+enum class BlockEnd { TopLevel, Procedure, If, While, Do, For, Select };
 
 class Parser {
 public:
@@ -121,6 +121,7 @@ private:
             case BlockEnd::While: return at(TokenKind::KwWend);
             case BlockEnd::Do: return at(TokenKind::KwLoop);
             case BlockEnd::For: return at(TokenKind::KwNext);
+            case BlockEnd::Select: return at(TokenKind::KwCase) || at_end_of(TokenKind::KwSelect) || at_misspelled_end();
         }
         return false;
     }
@@ -134,6 +135,7 @@ private:
             case BlockEnd::While: return "WHILE";
             case BlockEnd::Do: return "DO";
             case BlockEnd::For: return "FOR";
+            case BlockEnd::Select: return "SELECT CASE";
             default: return "SUB";
         }
     }
@@ -144,6 +146,7 @@ private:
             case BlockEnd::While: return "WEND";
             case BlockEnd::Do: return "LOOP";
             case BlockEnd::For: return "NEXT";
+            case BlockEnd::Select: return "END SELECT";
             default: return "END SUB";
         }
     }
@@ -250,9 +253,15 @@ private:
         if (t.kind == TokenKind::KwNext) stray("NEXT", "FOR");
         if (t.kind == TokenKind::KwLoop) stray("LOOP", "DO");
         if (t.kind == TokenKind::KwElse || t.kind == TokenKind::KwElseif) stray(t.kind == TokenKind::KwElse ? "ELSE" : "ELSEIF", "IF");
+        if (t.kind == TokenKind::KwCase) {
+            fail(t, "CASE without SELECT CASE; a CASE stands between SELECT CASE value and END SELECT");
+        }
         if (t.kind == TokenKind::KwEnd) {
             TokenKind k = peek(1).kind;
             if (k == TokenKind::KwIf) stray("END IF", "IF");
+            if (k == TokenKind::KwSelect) {
+                fail(t, "END SELECT without SELECT CASE; remove it, or open the choice with SELECT CASE value");
+            }
             if (k == TokenKind::KwType) stray("END TYPE", "TYPE");
             if ((k == TokenKind::KwSub || k == TokenKind::KwFunction) && end != BlockEnd::Procedure)
                 stray(k == TokenKind::KwSub ? "END SUB" : "END FUNCTION", k == TokenKind::KwSub ? "SUB" : "FUNCTION");
@@ -304,35 +313,104 @@ private:
             case TokenKind::KwRead: return read_statement();
             case TokenKind::KwRestore: return restore_statement();
             case TokenKind::KwType: return type_declaration();
-            case TokenKind::KwSelect: return select_block();
+            case TokenKind::KwSelect: return select_statement();
             case TokenKind::Invalid: throw SyntaxError{};  // already reported by the lexer
             default:
                 fail(t, "expected a statement, found " + found(t));
         }
     }
 
-    // SELECT CASE ... END SELECT is reported once and skipped whole, nested
-    // SELECTs included.
-    StmtPtr select_block() {
+    // select -> SELECT CASE expression EOL { CASE case_list EOL block_lines }
+    //           [ CASE ELSE EOL block_lines ] END SELECT
+    StmtPtr select_statement() {
         const Token& keyword = advance();
-        diagnostics_.error(keyword.where, "SELECT CASE is not part of Quelbrix yet; use IF ... ELSEIF ... END IF",
-                           keyword.length);
-        int open = 1;
-        while (!at(TokenKind::EndOfFile)) {
-            if (at(TokenKind::KwSelect) && !(pos_ > 0 && tokens_[pos_ - 1].kind == TokenKind::KwEnd)) ++open;
-            if (at_end_of(TokenKind::KwSelect) && --open == 0) {
-                advance();
-                advance();
-                break;
-            }
+        auto s = make_stmt(StmtKind::Select, keyword);
+        header([&] {
+            if (!at(TokenKind::KwCase)) fail(peek(), "expected CASE after SELECT (SELECT CASE value), found " + found(peek()));
             advance();
+            s->args.push_back(expression());
+            end_statement();
+        });
+        while (accept(TokenKind::EndOfLine) || accept(TokenKind::Colon)) {
         }
-        return make_stmt(StmtKind::Dim, keyword);  // nothing to run
+        bool read_a_block = false;
+        if (!at(TokenKind::KwCase) && !at_end_of(TokenKind::KwSelect)) {
+            // A statement before the first CASE is reported, and it and the
+            // lines up to the first CASE read and dropped. At the end of the
+            // file or at an outer block's closer the block reports what is missing.
+            if (!at(TokenKind::EndOfFile) && !at_misspelled_end() && !closes_an_outer_block(BlockEnd::Select)) {
+                diagnostics_.error(peek().where, "expected CASE after SELECT CASE, found " + found(peek()) +
+                                                     "; the statements of SELECT CASE go under its CASEs",
+                                   peek().length ? peek().length : 1);
+            }
+            block(BlockEnd::Select, keyword.where);
+            read_a_block = true;
+        }
+        bool had_else = false;
+        while (at(TokenKind::KwCase) && !left_unclosed_) {
+            const Token& case_keyword = advance();
+            IfBranch branch;
+            bool is_else = false;
+            header([&] {
+                if (accept(TokenKind::KwElse)) is_else = true;
+                else branch.cases = case_list();
+                end_statement();
+            });
+            if (had_else) {
+                // Said once, at the first CASE after CASE ELSE.
+                diagnostics_.error(case_keyword.where,
+                                   "CASE ELSE must be the last CASE of SELECT CASE; move it after the others",
+                                   case_keyword.length);
+                had_else = false;
+            }
+            if (is_else) had_else = true;
+            branch.body = block(BlockEnd::Select, keyword.where);
+            read_a_block = true;
+            s->branches.push_back(std::move(branch));
+        }
+        if (left_unclosed_) return s;
+        if (at_end_of(TokenKind::KwSelect)) {
+            advance();
+            advance();
+        } else if (at_misspelled_end()) {
+            const Token& closer = peek(1);
+            diagnostics_.error_with_note(closer.where,
+                                         "expected END SELECT to close the SELECT CASE, found END " + std::string(closer.text),
+                                         keyword.where, "the SELECT CASE starts here", closer.length);
+            advance();
+            advance();
+        } else if (!read_a_block) {
+            block(BlockEnd::Select, keyword.where);
+        }
+        return s;
+    }
+
+    // case_list -> case_item { ',' case_item }
+    // case_item -> IS relation expression | expression [ TO expression ]
+    std::vector<CaseItem> case_list() {
+        std::vector<CaseItem> items;
+        do {
+            CaseItem item;
+            if (at(TokenKind::Identifier) && fold_case(peek().text) == "is" && is_relation(peek(1).kind)) {
+                advance();
+                item.relation = advance().kind;
+                item.value = expression();
+            } else if (is_relation(peek().kind)) {
+                fail(peek(), "expected a value after CASE, found " + found(peek()) + "; compare with IS, as in CASE IS " +
+                                 std::string(token_kind_name(peek().kind)).substr(1, peek().length) + " 9");
+            } else {
+                item.value = expression();
+                if (accept(TokenKind::KwTo)) item.upper = expression();
+            }
+            items.push_back(std::move(item));
+        } while (accept(TokenKind::Comma));
+        return items;
     }
 
     // identifier_statement -> assignment | call_statement
     StmtPtr identifier_statement() {
         if (StmtPtr s = file_statement()) return s;
+        if (StmtPtr s = worded_statement()) return s;
         if (fold_case(peek().text) == "local" && next_is_not_a_use_of_the_name() && !procedure_names().count("local"))
             return local_statement();
         TokenKind next = peek(1).kind;
@@ -386,8 +464,10 @@ private:
         procedures.push_back(guess);
         if (closest_name(std::string(t.text), procedures) != guess) return nullptr;
         std::string message = "unknown statement '" + std::string(t.text) + "'; did you mean '" + guess + "'?";
-        if (guess == "WHILE" || guess == "FOR" || guess == "DO" || guess == "IF") {
+        bool select = guess == "SELECT" && peek(1).kind == TokenKind::KwCase;
+        if (guess == "WHILE" || guess == "FOR" || guess == "DO" || guess == "IF" || select) {
             diagnostics_.error(t.where, message, t.length);
+            if (select) return select_statement();
             if (guess == "WHILE") return while_statement();
             if (guess == "FOR") return for_statement();
             if (guess == "DO") return do_statement();
@@ -412,6 +492,53 @@ private:
             if (i > 0) tokens.release_before(i - 1);
         }
         return procedure_names_;
+    }
+
+    // CONTINUE and DECLARE begin statements without being reserved words:
+    // null for an assignment to a variable of such a name, and for a call
+    // of a SUB of such a name.
+    StmtPtr worded_statement() {
+        std::string word = fold_case(peek().text);
+        if (word != "continue" && word != "declare") return nullptr;
+        TokenKind next = peek(1).kind;
+        if (next == TokenKind::Equal || next == TokenKind::Dot || next == TokenKind::LeftParen ||
+            procedure_names().count(word))
+            return nullptr;
+        if (word == "continue") return continue_statement();
+        return declare_statement();
+    }
+
+    // continue -> CONTINUE ( FOR | WHILE | DO )
+    StmtPtr continue_statement() {
+        auto s = make_stmt(StmtKind::Continue, advance());
+        switch (peek().kind) {
+            case TokenKind::KwFor: s->exit_kind = ExitKind::For; break;
+            case TokenKind::KwWhile: s->exit_kind = ExitKind::While; break;
+            case TokenKind::KwDo: s->exit_kind = ExitKind::Do; break;
+            default: fail(peek(), "expected FOR, WHILE or DO after CONTINUE, found " + found(peek()));
+        }
+        const Token& what = advance();
+        s->length = what.where.offset + what.length - s->where.offset;
+        return s;
+    }
+
+    // declare -> DECLARE ( SUB name [ parameters ] | FUNCTION name [ parameters ] [ AS type ] )
+    // No code: the header is kept for the checker to hold against the definition.
+    StmtPtr declare_statement() {
+        auto s = make_stmt(StmtKind::Definition, advance());
+        if (!at(TokenKind::KwSub) && !at(TokenKind::KwFunction))
+            fail(peek(), "expected SUB or FUNCTION after DECLARE, found " + found(peek()));
+        auto proc = std::make_unique<Procedure>();
+        proc->is_function = advance().kind == TokenKind::KwFunction;
+        const char* kind = proc->is_function ? "FUNCTION" : "SUB";
+        const Token& name = expect(TokenKind::Identifier, std::string("a name after DECLARE ") + kind);
+        proc->name = name.text;
+        proc->where = name.where;
+        // A header with a mistake of its own is not held against the definition too.
+        size_t errors = diagnostics_.list().size();
+        procedure_header(*proc, name, "DECLARE FUNCTION ");
+        if (diagnostics_.list().size() == errors) program_->declarations.push_back(std::move(proc));
+        return s;
     }
 
     // The file statements begin with names that are no keywords: OPEN,
@@ -683,10 +810,7 @@ private:
                     continue;
                 }
                 d.type = type_name_token();
-                if (d.type == Type::String && at(TokenKind::Star)) {
-                    fail(peek(), "a STRING variable has no fixed length in Quelbrix; write " + std::string(declaring_) + " " +
-                                     std::string(name.text) + " AS STRING (STRING * n is for the fields of a TYPE)");
-                }
+                if (d.type == Type::String && at(TokenKind::Star)) d.fixed_length = fixed_length(name, d.is_array);
                 if (d.type == Type::String || name.text.back() != '$') {
                     // fine
                 } else {
@@ -703,6 +827,25 @@ private:
             s->declarations.push_back(std::move(d));
             broken.name.clear();
         } while (accept(TokenKind::Comma));
+    }
+
+    // DIM name AS STRING '*' length: a variable of that many bytes.
+    uint32_t fixed_length(const Token& name, bool is_array) {
+        const Token& star = advance();
+        if (std::string_view(declaring_) != "DIM") {
+            fail(star, "a " + std::string(declaring_) + " STRING has no fixed length; write " + declaring_ + " " +
+                           std::string(name.text) + " AS STRING, or declare the fixed-length string with DIM");
+        }
+        if (is_array) {
+            fail(star, "an array's elements cannot be fixed-length strings; declare DIM " + std::string(name.text) +
+                           "(...) AS STRING, whose elements take texts of any length");
+        }
+        const Token& length = peek();
+        if (length.kind != TokenKind::IntegerLiteral || length.integer < 1 || length.integer > kMaxFixedString) {
+            fail(length, "expected the length of the fixed-length string, a whole number from 1 to " +
+                             std::to_string(kMaxFixedString) + ", found " + found(length));
+        }
+        return static_cast<uint32_t>(advance().integer);
     }
 
     // bounds -> '(' [ bound { ',' bound } ] ')' ; bound -> expression [ TO expression ]
@@ -850,19 +993,7 @@ private:
             proc->name = name.text;
             proc->where = name.where;
             named = true;
-            if (accept(TokenKind::LeftParen)) {
-                if (!at(TokenKind::RightParen)) {
-                    do {
-                        parameter(*proc);
-                    } while (accept(TokenKind::Comma));
-                }
-                expect(TokenKind::RightParen, "')' after the parameters");
-            }
-            if (is_function) {
-                if (accept(TokenKind::KwAs)) proc->result_type = type_name_token();
-                else if (name.text.back() == '$') proc->result_type = Type::String;
-                else missing_type(proc->result_type, "expected AS and the result type after FUNCTION " + std::string(name.text));
-            }
+            procedure_header(*proc, name, "FUNCTION ");
             end_statement();
         } catch (const SyntaxError&) {
             skip_line();
@@ -890,6 +1021,23 @@ private:
         // The definition itself leaves nothing in the block it stands in.
         auto s = make_stmt(StmtKind::Definition, keyword);
         return s;
+    }
+
+    // header -> [ '(' [param {',' param}] ')' ] [AS type]   (AS type: a FUNCTION's)
+    void procedure_header(Procedure& proc, const Token& name, const std::string& function_words) {
+        if (accept(TokenKind::LeftParen)) {
+            if (!at(TokenKind::RightParen)) {
+                do {
+                    parameter(proc);
+                } while (accept(TokenKind::Comma));
+            }
+            expect(TokenKind::RightParen, "')' after the parameters");
+        }
+        if (proc.is_function) {
+            if (accept(TokenKind::KwAs)) proc.result_type = type_name_token();
+            else if (name.text.back() == '$') proc.result_type = Type::String;
+            else missing_type(proc.result_type, "expected AS and the result type after " + function_words + std::string(name.text));
+        }
     }
 
     // param -> [BYVAL | BYREF] name [AS type]; an error in one parameter is

@@ -23,10 +23,6 @@ constexpr ForeignWord kForeignWords[] = {
     {"gosub", "GOSUB is not part of Quelbrix; put the lines in a SUB and call it by its name"},
     {"return", "RETURN is not part of Quelbrix; leave a SUB with EXIT SUB, and give a FUNCTION's result by assigning "
                "it to the FUNCTION's name"},
-    {"declare", "DECLARE is not needed in Quelbrix: a SUB or FUNCTION can be called before its definition; remove "
-                "the line"},
-    {"continue", "CONTINUE is not part of Quelbrix; put the rest of the loop's body inside IF ... END IF, or leave "
-                 "the loop with EXIT"},
     {"def", "DEF FN is not part of Quelbrix; write a FUNCTION ... END FUNCTION"},
     {"on", "ON ... GOTO and ON ERROR are not part of Quelbrix; choose with IF ... ELSEIF ... END IF"},
     {"resume", "RESUME is not part of Quelbrix, which has no error trapping"},
@@ -54,9 +50,10 @@ std::string foreign_suffix_advice(char c) {
 }
 
 std::string closest_statement_keyword(const std::string& name) {
-    std::vector<std::string> candidates = {"PRINT", "INPUT", "DIM",  "CONST", "IF",   "ELSE",     "ELSEIF",
-                                           "WHILE", "WEND",  "DO",   "LOOP",  "FOR",  "NEXT",     "EXIT",
-                                           "SUB",   "CALL",  "LET",  "END",   "FUNCTION", "LOCAL"};
+    std::vector<std::string> candidates = {"PRINT", "INPUT", "DIM",    "CONST", "IF",       "ELSE",    "ELSEIF",
+                                           "WHILE", "WEND",  "DO",     "LOOP",  "FOR",      "NEXT",    "EXIT",
+                                           "SUB",   "CALL",  "LET",    "END",   "FUNCTION", "LOCAL",   "SELECT",
+                                           "CASE",  "CONTINUE", "DECLARE"};
     for (std::string& b : builtin_names(BuiltinForm::Statement)) candidates.push_back(std::move(b));
     return closest_name(name, candidates);
 }

@@ -14,6 +14,7 @@ uint64_t storage_bytes(const Variable& v) {
     if (v.storage == Storage::Result) return layout::kViewSize;
     if (v.is_array) return layout::kArrayDescriptorSize;
     if (v.record) return v.record->size;
+    if (v.fixed_string) return v.fixed_string->width;
     return storage_size(v.type);
 }
 

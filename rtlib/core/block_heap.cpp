@@ -28,6 +28,9 @@ struct HeapState {
     char* base;
     char* blocks;
     char* end;
+    // Past the furthest run handed out so far nothing has been written:
+    // the kernel gave those pages zeroed.
+    char* handed_end;
 };
 
 constinit HeapState state{};
@@ -55,7 +58,7 @@ void create_region() {
     state.base = reserve_region();
     state.blocks = state.base + kBitmapBytes;
     state.end = state.base + kInitialLength;
-    fill_bytes(state.base, kInitialLength, 0);
+    state.handed_end = state.blocks;
 }
 
 // First-fit search for n consecutive free blocks; -1 when there is none.
@@ -108,7 +111,12 @@ HeapRun heap_alloc(uint32_t bytes) {
         uint32_t index = static_cast<uint32_t>(start) + i;
         bitmap()[index / 32] |= 1u << (index % 32);
     }
-    fill_bytes(address, allotted, 0);
+    char* run_end = address + allotted;
+    if (address < state.handed_end) {
+        char* dirty_end = run_end < state.handed_end ? run_end : state.handed_end;
+        fill_bytes(address, static_cast<uint32_t>(dirty_end - address), 0);
+    }
+    if (run_end > state.handed_end) state.handed_end = run_end;
     return HeapRun{address, allotted};
 }
 

@@ -156,7 +156,7 @@ const Case kCases[] = {
     {"dim_unknown_type",
      "DIM count AS NUMBER\n",
      "t.bas:1:14: error: 'NUMBER' is not a type; declare it with TYPE NUMBER ... END TYPE, or use BYTE, SHORT, WORD, "
-     "INTEGER, DWORD, SINGLE, DOUBLE, EXTENDED or STRING\n"},
+     "INTEGER, DWORD, LONGINT, ULONGINT, SINGLE, DOUBLE, EXTENDED or STRING\n"},
     {"dollar_name_with_numeric_type",
      "DIM a$ AS INTEGER\n",
      "t.bas:1:5: error: a name ending in '$' is a STRING; it cannot be declared AS INTEGER\n"},

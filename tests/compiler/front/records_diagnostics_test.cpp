@@ -62,7 +62,7 @@ const Case kCases[] = {
      "7:5: error: the index of FOR must be a numeric variable"},
     {"sizeof_of_a_number",
      "DIM n AS INTEGER\nPRINT SIZEOF(n)\n",
-     "2:7: error: SIZEOF takes a record variable or the name of a TYPE"},
+     "2:7: error: SIZEOF takes a record variable, a fixed-length string variable or the name of a TYPE"},
     {"dim_as_an_unknown_type_is_reported_once",
      "DIM p AS Piont\nTYPE Point\n    x AS INTEGER\nEND TYPE\nDIM q AS Point\np.x = 1\nPRINT p; p.y\nREAD p\nq = p\n",
      "1:10: error: 'Piont' is not a type; did you mean 'Point'?"},

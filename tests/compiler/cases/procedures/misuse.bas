@@ -38,3 +38,6 @@ Show q                               ' error: 37:6 argument 1 of Show must be a 
 Show pt.x                            ' error: 38:6 argument 1 of Show must be a record of TYPE Point, passed by its name as in Show box
 Show pt
 Sort d                               ' error: 40:6 argument 1 of Sort must be an INTEGER array; 'd' has DOUBLE elements
+DIM others(2) AS Other
+Show others(1)                       ' error: 42:6 argument 1 of Show must be a record of TYPE Point; the elements of 'others' are records of TYPE Other
+Show d(1)                            ' error: 43:6 argument 1 of Show must be a record of TYPE Point, passed by its name as in Show box, or an element of an array of them
