@@ -276,7 +276,6 @@ std::string Emitter::program_name_text() const {
            assembly_text_literal(name) + "\n\t.byte 0\n";
 }
 
-// Small routines the generated code calls, written out only when used.
 // PRINT's common sequences, one call each: the text view in %rax/%edx; a
 // float in st(0) (popped); a signed or unsigned integer in %eax; a tab.
 std::string Emitter::print_helpers_text() {
@@ -304,6 +303,7 @@ std::string Emitter::print_helpers_text() {
     return out;
 }
 
+// Small routines the generated code calls, written out only when used.
 std::string Emitter::helpers_text() {
     std::string out = print_helpers_text();
     if (needs_wrap64_) out += wrap64_helper();
