@@ -97,17 +97,6 @@ bool may_change(const Block& body, const Variable& v) {
     return false;
 }
 
-bool type_limits(Type t, IntegerRange& range) {
-    switch (t) {
-        case Type::Byte: range = {0, UINT8_MAX}; return true;
-        case Type::Short: range = {INT16_MIN, INT16_MAX}; return true;
-        case Type::Word: range = {0, UINT16_MAX}; return true;
-        case Type::Integer: range = {INT32_MIN, INT32_MAX}; return true;
-        case Type::Dword: range = {0, UINT32_MAX}; return true;
-        default: return false;
-    }
-}
-
 bool within(IntegerRange inner, IntegerRange outer) { return inner.low >= outer.low && inner.high <= outer.high; }
 
 }  // namespace
@@ -118,7 +107,7 @@ bool within(IntegerRange inner, IntegerRange outer) { return inner.low >= outer.
 bool Emitter::index_range(const Stmt& loop, IntegerRange& range) const {
     const Variable& index = *loop.index;
     IntegerRange type;
-    if (index.by_reference || !type_limits(index.type, type)) return false;
+    if (index.by_reference || !type_range(index.type, type)) return false;
     const ExprFacts& start = facts(loop.start());
     const ExprFacts& limit = facts(loop.limit());
     if (!start.exact || !limit.exact || !within(start.range, type) || !within(limit.range, type)) return false;

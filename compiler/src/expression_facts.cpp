@@ -18,17 +18,6 @@ constexpr __int128 kLargestExact = __int128{1} << 62;
 
 bool within_exact(__int128 low, __int128 high) { return low >= -kLargestExact && high <= kLargestExact; }
 
-bool type_range(Type t, IntegerRange& range) {
-    switch (t) {
-        case Type::Byte: range = {0, UINT8_MAX}; return true;
-        case Type::Short: range = {INT16_MIN, INT16_MAX}; return true;
-        case Type::Word: range = {0, UINT16_MAX}; return true;
-        case Type::Integer: range = {INT32_MIN, INT32_MAX}; return true;
-        case Type::Dword: range = {0, UINT32_MAX}; return true;
-        default: return false;
-    }
-}
-
 bool constant_range(long double value, IntegerRange& range) {
     if (value != std::nearbyint(value) || std::fabs(value) > static_cast<long double>(kLargestExact)) return false;
     int64_t v = static_cast<int64_t>(value);
@@ -222,6 +211,17 @@ void work_out(const Expr& e, const KnownRanges& ranges) {
 }
 
 }  // namespace
+
+bool type_range(Type t, IntegerRange& range) {
+    switch (t) {
+        case Type::Byte: range = {0, UINT8_MAX}; return true;
+        case Type::Short: range = {INT16_MIN, INT16_MAX}; return true;
+        case Type::Word: range = {0, UINT16_MAX}; return true;
+        case Type::Integer: range = {INT32_MIN, INT32_MAX}; return true;
+        case Type::Dword: range = {0, UINT32_MAX}; return true;
+        default: return false;
+    }
+}
 
 const ExprFacts& facts_of(const Expr& e, const KnownRanges& ranges) {
     if (!e.facts.known) work_out(e, ranges);

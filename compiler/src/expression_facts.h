@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "types.h"
+
 namespace qxc {
 
 struct Expr;
@@ -44,6 +46,9 @@ struct ExprFacts {
 };
 
 constexpr uint8_t kX87CallsOut = 255;
+
+// The values an integer type of 32 bits or fewer holds; false for others.
+bool type_range(Type t, IntegerRange& range);
 
 // The facts of e (and of its operands), the ranges in force where e stands.
 const ExprFacts& facts_of(const Expr& e, const KnownRanges& ranges);

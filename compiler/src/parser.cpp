@@ -509,18 +509,7 @@ private:
     }
 
     // continue -> CONTINUE ( FOR | WHILE | DO )
-    StmtPtr continue_statement() {
-        auto s = make_stmt(StmtKind::Continue, advance());
-        switch (peek().kind) {
-            case TokenKind::KwFor: s->exit_kind = ExitKind::For; break;
-            case TokenKind::KwWhile: s->exit_kind = ExitKind::While; break;
-            case TokenKind::KwDo: s->exit_kind = ExitKind::Do; break;
-            default: fail(peek(), "expected FOR, WHILE or DO after CONTINUE, found " + found(peek()));
-        }
-        const Token& what = advance();
-        s->length = what.where.offset + what.length - s->where.offset;
-        return s;
-    }
+    StmtPtr continue_statement() { return loop_word_statement(StmtKind::Continue, "CONTINUE", false); }
 
     // declare -> DECLARE ( SUB name [ parameters ] | FUNCTION name [ parameters ] [ AS type ] )
     // No code: the header is kept for the checker to hold against the definition.
@@ -1334,15 +1323,25 @@ private:
     }
 
     // exit -> EXIT (FOR | WHILE | DO | SUB | FUNCTION)
-    StmtPtr exit_statement() {
-        auto s = make_stmt(StmtKind::Exit, advance());
+    StmtPtr exit_statement() { return loop_word_statement(StmtKind::Exit, "EXIT", true); }
+
+    // EXIT and CONTINUE name the kind of block they leave or go on with.
+    StmtPtr loop_word_statement(StmtKind kind, const char* word, bool procedures) {
+        auto s = make_stmt(kind, advance());
         switch (peek().kind) {
             case TokenKind::KwFor: s->exit_kind = ExitKind::For; break;
             case TokenKind::KwWhile: s->exit_kind = ExitKind::While; break;
             case TokenKind::KwDo: s->exit_kind = ExitKind::Do; break;
-            case TokenKind::KwSub: s->exit_kind = ExitKind::Sub; break;
-            case TokenKind::KwFunction: s->exit_kind = ExitKind::Function; break;
-            default: fail(peek(), "expected FOR, WHILE, DO, SUB or FUNCTION after EXIT, found " + found(peek()));
+            case TokenKind::KwSub:
+            case TokenKind::KwFunction:
+                if (procedures) {
+                    s->exit_kind = peek().kind == TokenKind::KwSub ? ExitKind::Sub : ExitKind::Function;
+                    break;
+                }
+                [[fallthrough]];
+            default:
+                fail(peek(), std::string("expected ") + (procedures ? "FOR, WHILE, DO, SUB or FUNCTION" : "FOR, WHILE or DO") +
+                                 " after " + word + ", found " + found(peek()));
         }
         const Token& what = advance();
         s->length = what.where.offset + what.length - s->where.offset;
