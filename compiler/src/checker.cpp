@@ -954,8 +954,8 @@ private:
         for (auto& a : args) check_expr(*a);
         Type t = check_expr(*value);
         if (args.size() < 2 || args.size() > 3) {
-            diagnostics_.error(s.target().where, "MID$(variable, start[, count]) = text takes 2 or 3 arguments, not " +
-                                                     std::to_string(args.size()),
+            diagnostics_.error(s.target().where,
+                               argument_count_message("MID$(variable, start[, count]) = text", 2, 3, args.size()),
                                s.target().length);
             return;
         }
@@ -1468,8 +1468,7 @@ private:
         diagnostics_.error(d.type_where,
                            "'" + d.record_name + "' is not a type" +
                                (guess.empty() ? "; declare it with TYPE " + d.record_name +
-                                                    " ... END TYPE, or use BYTE, SHORT, WORD, INTEGER, DWORD, LONGINT, "
-                                                    "ULONGINT, SINGLE, DOUBLE, EXTENDED or STRING"
+                                                    " ... END TYPE, or use " + value_type_list()
                                               : "; did you mean '" + guess + "'?"),
                            static_cast<uint32_t>(d.record_name.size()));
     }

@@ -927,8 +927,7 @@ private:
             if (!guess.empty()) fail(t, "'" + std::string(t.text) + "' is not a type; did you mean '" + guess + "'?");
         }
         if (type == Type::None) {
-            fail(t, "expected a type (BYTE, SHORT, WORD, INTEGER, DWORD, LONGINT, ULONGINT, SINGLE, DOUBLE, EXTENDED or STRING), found " +
-                        found(t));
+            fail(t, "expected a type (" + value_type_list() + "), found " + found(t));
         }
         advance();
         return type;
