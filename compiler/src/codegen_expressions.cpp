@@ -499,7 +499,7 @@ void Emitter::branch(const Expr& e, bool when, const std::string& target) {
 void Emitter::text(const Expr& e) {
     switch (e.kind) {
         case ExprKind::StringLiteral:
-            emit("leaq " + string_label(e.name) + "(%rip), %rax");
+            emit("leaq " + string_label(std::string(e.name)) + "(%rip), %rax");
             emit("movl $" + std::to_string(e.name.size()) + ", %edx");
             return;
         case ExprKind::Variable: {
