@@ -30,8 +30,7 @@ public:
         : program_(program),
           diagnostics_(diagnostics),
           arrays_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); }),
-          procedure_checks_(diagnostics, symbols_, [this](const std::string& k) { return find_variable(k); },
-                            [this](Expr& e) { return check_expr(e); },
+          procedure_checks_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); },
                             [this](Expr& e) {
                                 record_value_allowed_ = true;
                                 Type t = check_expr(e);
@@ -486,7 +485,7 @@ private:
 
     void check_procedure_arguments(Location where, uint32_t length, Procedure& p, std::vector<ExprPtr>& args) {
         for (size_t i = 0; i < args.size(); ++i) {
-            if (takes_whole(p, i)) procedure_checks_.whole_argument(*args[i], p, i);
+            if (takes_whole(p, i)) procedure_checks_.whole_argument(*args[i], p, i, current_line_);
             else check_expr(*args[i]);
         }
         const char* kind = p.is_function ? "FUNCTION" : "SUB";
