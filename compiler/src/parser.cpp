@@ -982,7 +982,6 @@ private:
         in_procedure_ = was_in_procedure;
         procedure_kind_ = outer_kind;
         if (at(TokenKind::KwEnd)) {
-            proc->end_where = peek().where;
             advance();
             const Token& closer = advance();
             if (closer.kind != keyword.kind) {
