@@ -237,14 +237,18 @@ void Emitter::integer(const Expr& e) {
 void Emitter::number(const Expr& e) {
     if (e.is_constant) return load_constant(e.constant);
     const ExprFacts& f = facts(e);
-    if (f.exact && e.kind == ExprKind::Binary &&
-        (e.op == TokenKind::KwMod || e.op == TokenKind::Backslash || is_relation(e.op))) {
+    if ((f.exact || is_guarded_integer(e)) && e.kind == ExprKind::Binary &&
+        (e.op == TokenKind::KwMod || e.op == TokenKind::Backslash || is_relation(e.op) || e.op == TokenKind::KwAnd ||
+         e.op == TokenKind::KwOr || e.op == TokenKind::KwXor)) {
         // Exact in registers, where they take a few instructions instead
-        // of the x87's division or the runtime's compare.
-        integer_into(e, 0, Width::Full64);
-        emit(std::string("movq %rax, ") + cell);
-        emit(std::string("fildq ") + cell);
-        return;
+        // of the x87's division, the runtime's compare or the wrap to 64 bits.
+        auto in_registers = [&] {
+            integer_into(e, 0, Width::Full64);
+            emit(std::string("movq %rax, ") + cell);
+            emit(std::string("fildq ") + cell);
+        };
+        if (f.exact) return in_registers();
+        return unless_zero_divisor(in_registers, [&] { number(e); });
     }
     switch (e.kind) {
         case ExprKind::Variable: return load_variable(*e.variable);
@@ -474,6 +478,21 @@ void Emitter::branch(const Expr& e, bool when, const std::string& target) {
         emit(std::string(when ? jumps.when_true : jumps.when_false) + " " + target);
         return;
     }
+    if (is_guarded_integer(e) || (facts(e).exact && e.kind == ExprKind::Binary)) {
+        auto in_registers = [&] {
+            if (is_relation(e.op)) {
+                RelationJumps jumps = integer_compare(e);
+                emit(std::string(when ? jumps.when_true : jumps.when_false) + " " + target);
+                return;
+            }
+            bool narrow = facts(e).range.fits_int32();
+            integer_into(e, 0, narrow ? Width::Low32 : Width::Full64);
+            emit(narrow ? "testl %eax, %eax" : "testq %rax, %rax");
+            emit((when ? "jnz " : "jz ") + target);
+        };
+        if (facts(e).exact) return in_registers();
+        return unless_zero_divisor(in_registers, [&] { branch(e, when, target); });
+    }
     if (e.kind == ExprKind::Binary && is_relation(e.op)) {
         RelationJumps jumps = compare(e);
         emit("testl %eax, %eax");
@@ -499,7 +518,7 @@ void Emitter::branch(const Expr& e, bool when, const std::string& target) {
 void Emitter::text(const Expr& e) {
     switch (e.kind) {
         case ExprKind::StringLiteral:
-            emit("leaq " + string_label(e.name) + "(%rip), %rax");
+            emit("leaq " + string_label(std::string(e.name)) + "(%rip), %rax");
             emit("movl $" + std::to_string(e.name.size()) + ", %edx");
             return;
         case ExprKind::Variable: {

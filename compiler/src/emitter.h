@@ -280,6 +280,12 @@ private:
     bool is_integer_operand(const Expr& e, Width w) const;
     void arithmetic(const Expr& e, int r, Width w);
     void divide_by_constant(const Expr& e, int r);
+    void divide_by_variable(const Expr& e, int r, Width w);
+    // A guarded expression (a divisor that is no constant may be 0) takes
+    // the registers' way, fast, with a jump to slow (the x87's way, that
+    // gives a zero divisor's infinity or NaN) when a divisor is 0.
+    bool is_guarded_integer(const Expr& e) const;
+    void unless_zero_divisor(const std::function<void()>& fast, const std::function<void()>& slow);
     int save_scratch(int r);
     void restore_scratch(int r, int bytes);
     RelationJumps integer_compare(const Expr& e, int r = 0);  // the flags of the relation's operands
@@ -343,6 +349,9 @@ private:
     std::string return_label_;
     uint32_t last_line_ = 0;
     KnownRanges known_ranges_;               // of the FOR loops around the code being written
+    std::string zero_divisor_label_;         // where a divisor of 0 jumps, while a guarded value is computed
+    int32_t zero_divisor_depth_ = 0;         // depth_ at that label
+    bool in_zero_divisor_code_ = false;      // writing the slow way: guarded values go on the x87
 
     std::map<std::string, std::string> strings_;  // text -> label
     std::vector<std::pair<std::string, long double>> floats_;  // label, value, in first use order
