@@ -78,8 +78,8 @@ struct Expr {
     const Builtin* builtin = nullptr;    // a built-in function or property
     const Field* field = nullptr;        // Field: the field of the record variable or element
 
-    // The code generator's: filled on its first look at the node.
-    mutable ExprFacts facts;
+    // The code generator's: made on its first look at the node.
+    mutable std::unique_ptr<ExprFacts> facts;
 
     static void* operator new(size_t) { return node_pool<Expr>().allocate(); }
     static void operator delete(void* p) { node_pool<Expr>().release(p); }
