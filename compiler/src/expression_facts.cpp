@@ -114,8 +114,7 @@ void work_out(const Expr& e, ExprFacts& f, const KnownRanges& ranges) {
         joins += a.joins;
     }
     f.joins = static_cast<uint8_t>(std::min(joins, 255));
-    if (e.procedure) f.calls_procedure = true;
-    if (e.kind == ExprKind::FunctionCall) f.calls_on_texts = true;
+    if (e.kind == ExprKind::FunctionCall) f.calls_procedure = f.calls_on_texts = true;
     if ((e.kind == ExprKind::BuiltinCall || e.kind == ExprKind::ObjectMember) && !e.builtin->keeps_texts) {
         f.calls_on_texts = true;
     }
