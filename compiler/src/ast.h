@@ -74,12 +74,14 @@ struct Expr {
 
     // Checked.
     Variable* variable = nullptr;        // a variable or a FUNCTION's own result slot
-    Procedure* procedure = nullptr;      // a FUNCTION call
     const Builtin* builtin = nullptr;    // a built-in function or property
-    const Field* field = nullptr;        // Field: the field of the record variable or element
+    union {                              // by kind:
+        Procedure* procedure = nullptr;  // FunctionCall: the FUNCTION called
+        const Field* field;              // Field: the field of the record variable or element
+    };
 
-    // The code generator's: filled on its first look at the node.
-    mutable ExprFacts facts;
+    // The code generator's: made on its first look at the node.
+    mutable std::unique_ptr<ExprFacts> facts;
 
     static void* operator new(size_t) { return node_pool<Expr>().allocate(); }
     static void operator delete(void* p) { node_pool<Expr>().release(p); }

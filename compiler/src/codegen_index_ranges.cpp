@@ -8,7 +8,7 @@ namespace {
 
 bool calls_a_procedure(const Expr* e) {
     if (!e) return false;
-    if (e->procedure) return true;
+    if (e->kind == ExprKind::FunctionCall) return true;
     for (const auto& a : e->args) {
         if (calls_a_procedure(a.get())) return true;
     }
