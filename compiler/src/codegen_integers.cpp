@@ -116,7 +116,9 @@ void Emitter::restore_scratch(int r, int bytes) {
 // its low 32 bits (the rest of the register undefined).
 void Emitter::integer_into(const Expr& e, int r, Width w) {
     const ExprFacts& f = facts(e);
-    if (!f.exact) QXC_INTERNAL_ERROR("an inexact expression computed as an exact integer");
+    if (!f.exact && !(f.guarded && !zero_divisor_label_.empty())) {
+        QXC_INTERNAL_ERROR("an inexact expression computed as an exact integer");
+    }
     if (r > 0 && (f.integer_calls || r + f.registers > kScratchCount - 1)) {
         int bytes = save_scratch(r);
         integer_into(e, 0, w);
@@ -161,7 +163,9 @@ void Emitter::integer_into(const Expr& e, int r, Width w) {
                 emit(std::string("movzbl ") + reg.b + ", " + reg.d);
                 return;
             }
-            if (e.op == TokenKind::KwMod || e.op == TokenKind::Backslash) return divide_by_constant(e, r);
+            if (e.op == TokenKind::KwMod || e.op == TokenKind::Backslash) {
+                return e.args[1]->is_constant ? divide_by_constant(e, r) : divide_by_variable(e, r, w);
+            }
             return arithmetic(e, r, w);
         default: QXC_INTERNAL_ERROR("an exact integer of no kind the registers compute");
     }
@@ -201,7 +205,12 @@ void Emitter::arithmetic(const Expr& e, int r, Width w) {
         widen = true;
     }
     bool narrow = inner == Width::Low32;
-    const char* name = e.op == TokenKind::Plus ? "add" : e.op == TokenKind::Minus ? "sub" : "imul";
+    const char* name = e.op == TokenKind::Plus    ? "add"
+                       : e.op == TokenKind::Minus ? "sub"
+                       : e.op == TokenKind::Star  ? "imul"
+                       : e.op == TokenKind::KwAnd ? "and"
+                       : e.op == TokenKind::KwOr  ? "or"
+                                                  : "xor";
     std::string instruction = std::string(name) + (narrow ? "l " : "q ");
     const char* target = narrow ? kScratch[r].d : kScratch[r].q;
     const ExprFacts& lf = facts(left);
@@ -213,7 +222,13 @@ void Emitter::arithmetic(const Expr& e, int r, Width w) {
     bool swap = !lf.integer_calls && !rf.integer_calls && !is_integer_operand(right, inner) &&
                 (commutative ? is_integer_operand(left, inner) || rf.registers > lf.registers
                              : rf.registers > lf.registers);
-    if (!swap) {
+    const Expr* constant = left.is_constant ? &left : right.is_constant ? &right : nullptr;
+    const Expr* other = constant == &left ? &right : &left;
+    if (e.op == TokenKind::Star && constant && !other->is_constant && is_integer_operand(*constant, inner) &&
+        is_integer_operand(*other, inner)) {
+        // A variable times a constant: one three-operand multiply.
+        emit(instruction + integer_operand(*constant, r, inner) + ", " + integer_operand(*other, r, inner) + ", " + target);
+    } else if (!swap) {
         integer_into(left, r, inner);
         std::string operand = integer_operand(right, r + 1, inner);
         if (e.op == TokenKind::Star && operand[0] == '$') emit(instruction + operand + ", " + target + ", " + target);
@@ -317,6 +332,63 @@ void Emitter::divide_by_constant(const Expr& e, int r) {
     emit(std::string("movq ") + qq + ", " + xq);
 }
 
+// x \ y and x MOD y for a y that is no constant: idiv, the quotient cut
+// toward zero and the remainder with the dividend's sign as the x87 gives
+// them. A y of 0 leaves for the slow way, unless its range excludes 0.
+void Emitter::divide_by_variable(const Expr& e, int r, Width w) {
+    const Expr& dividend = *e.args[0];
+    const Expr& divisor = *e.args[1];
+    const IntegerRange x = facts(dividend).range;
+    const IntegerRange y = facts(divisor).range;
+    // 32-bit idiv traps only on -2^31 / -1; wider values stay below 2^62.
+    const bool narrow = x.fits_int32() && y.fits_int32() && !(x.low == INT32_MIN && y.low <= -1 && y.high >= -1);
+    const Width inner = narrow ? Width::Low32 : Width::Full64;
+    int bytes = r > 0 ? save_scratch(r) : 0;
+    integer_into(dividend, 0, inner);
+    integer_into(divisor, 1, inner);
+    if (y.low <= 0 && y.high >= 0) {
+        if (zero_divisor_label_.empty()) QXC_INTERNAL_ERROR("a division by a variable outside a guarded value");
+        emit(narrow ? "testl %ecx, %ecx" : "testq %rcx, %rcx");
+        if (depth_ == zero_divisor_depth_) {
+            emit("jz " + zero_divisor_label_);
+        } else {
+            std::string divide = new_label("divide");
+            emit("jnz " + divide);
+            emit("addq $" + std::to_string(depth_ - zero_divisor_depth_) + ", %rsp");
+            emit("jmp " + zero_divisor_label_);
+            label(divide);
+        }
+    }
+    emit(narrow ? "cltd" : "cqto");
+    emit(narrow ? "idivl %ecx" : "idivq %rcx");
+    if (e.op == TokenKind::KwMod) emit(narrow ? "movl %edx, %eax" : "movq %rdx, %rax");
+    if (narrow && w == Width::Full64) emit("cltq");
+    if (r > 0) {
+        emit(std::string("movq %rax, ") + kScratch[r].q);
+        restore_scratch(r, bytes);
+    }
+}
+
+bool Emitter::is_guarded_integer(const Expr& e) const {
+    const ExprFacts& f = facts(e);
+    return f.guarded && !f.calls_procedure && !in_zero_divisor_code_ && zero_divisor_label_.empty();
+}
+
+void Emitter::unless_zero_divisor(const std::function<void()>& fast, const std::function<void()>& slow) {
+    std::string zero = new_label("zero_divisor");
+    std::string done = new_label("divided");
+    zero_divisor_label_ = zero;
+    zero_divisor_depth_ = depth_;
+    fast();
+    zero_divisor_label_.clear();
+    emit("jmp " + done);
+    label(zero);
+    in_zero_divisor_code_ = true;
+    slow();
+    in_zero_divisor_code_ = false;
+    label(done);
+}
+
 // Compares two exact integers; the flags read as left compared with right.
 RelationJumps Emitter::integer_compare(const Expr& e, int r) {
     const Expr* left = e.args[0].get();
@@ -328,10 +400,22 @@ RelationJumps Emitter::integer_compare(const Expr& e, int r) {
         std::swap(left, right);
         op = mirrored(op);
     }
+    if (left->is_constant && !right->is_constant && is_integer_operand(*right, w)) {
+        std::swap(left, right);
+        op = mirrored(op);
+    }
+    const char* cmp = w == Width::Low32 ? "cmpl " : "cmpq ";
+    if (!left->is_constant && is_integer_operand(*left, w) &&
+        (right->is_constant || !is_integer_operand(*right, w)) && !facts(*right).calls_procedure) {
+        // A variable compared in memory; the right operand computed first
+        // cannot change it.
+        std::string operand = integer_operand(*right, r, w);
+        emit(cmp + operand + ", " + address(*left->variable));
+        return direct_jumps(op);
+    }
     integer_into(*left, r, w);
     std::string operand = integer_operand(*right, r + 1, w);
-    emit(std::string(w == Width::Low32 ? "cmpl " : "cmpq ") + operand + ", " +
-         (w == Width::Low32 ? kScratch[r].d : kScratch[r].q));
+    emit(cmp + operand + ", " + (w == Width::Low32 ? kScratch[r].d : kScratch[r].q));
     return direct_jumps(op);
 }
 

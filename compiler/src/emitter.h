@@ -125,6 +125,9 @@ private:
     std::string procedure_symbol(const Procedure& p) const;
     std::string string_label(const std::string& text);
     std::string float_label(long double value);
+    // A constant as a 4-byte float ('s') or an 8-byte one ('l') when exact
+    // in that width: its label; empty when only the 10-byte form holds it.
+    std::string narrow_float_label(long double value, char& width);
 
     // ---- Statements (codegen_statements.cpp) ----
     void block(const Block& body);
@@ -230,6 +233,15 @@ private:
     void pop_x87();                                     // a stack slot back onto the x87
     void eax_to_x87(Type type);                         // an integer result onto the x87
     void binary_number(const Expr& e);
+    // An operand the x87 takes straight from memory: a SINGLE, DOUBLE,
+    // SHORT or INTEGER variable or field, or a constant exact as a float
+    // of 4 or 8 bytes. x87_memory_operand emits what its address needs.
+    struct X87Memory {
+        bool integer;  // fiadd and kin instead of fadd
+        char width;    // 's' or 'l'
+    };
+    bool x87_memory_form(const Expr& e, X87Memory& form);
+    std::string x87_memory_operand(const Expr& e);
     void call_builtin(const Builtin& b, const std::vector<ExprPtr>& args);
     void call_procedure(const Procedure& p, const std::vector<ExprPtr>& args);
     // A built-in function's value: its hook, or its runtime call.
@@ -253,6 +265,12 @@ private:
     bool is_integer_operand(const Expr& e, Width w) const;
     void arithmetic(const Expr& e, int r, Width w);
     void divide_by_constant(const Expr& e, int r);
+    void divide_by_variable(const Expr& e, int r, Width w);
+    // A guarded expression (a divisor that is no constant may be 0) takes
+    // the registers' way, fast, with a jump to slow (the x87's way, that
+    // gives a zero divisor's infinity or NaN) when a divisor is 0.
+    bool is_guarded_integer(const Expr& e) const;
+    void unless_zero_divisor(const std::function<void()>& fast, const std::function<void()>& slow);
     int save_scratch(int r);
     void restore_scratch(int r, int bytes);
     RelationJumps integer_compare(const Expr& e, int r = 0);  // the flags of the relation's operands
@@ -315,10 +333,15 @@ private:
     std::string return_label_;
     uint32_t last_line_ = 0;
     KnownRanges known_ranges_;               // of the FOR loops around the code being written
+    std::string zero_divisor_label_;         // where a divisor of 0 jumps, while a guarded value is computed
+    int32_t zero_divisor_depth_ = 0;         // depth_ at that label
+    bool in_zero_divisor_code_ = false;      // writing the slow way: guarded values go on the x87
 
     std::map<std::string, std::string> strings_;  // text -> label
     std::vector<std::pair<std::string, long double>> floats_;  // label, value, in first use order
     std::unordered_map<std::string, size_t> float_labels_;  // the value's bytes -> its place in floats_
+    std::map<uint64_t, std::string> double_labels_;  // an 8-byte float's bits -> its label
+    std::map<uint32_t, std::string> single_labels_;  // a 4-byte float's bits -> its label
     std::map<const Variable*, int32_t> string_copies_;  // BYVAL STRING parameter -> its frame copy
     std::vector<std::string> owned_strings_;  // the current procedure's: kept texts, a STRING result
     std::vector<std::string> kept_slots_;     // the ones that hold kept texts, one per nesting level

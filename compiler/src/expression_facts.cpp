@@ -30,17 +30,32 @@ int64_t quotient(int64_t a, int64_t b) { return a / b; }
 
 struct Exactness {
     bool exact = false;
+    bool guarded = false;
     IntegerRange range;
 };
 
+bool integral(const ExprFacts& f) { return f.exact || f.guarded; }
+
+__int128 magnitude(__int128 low, __int128 high) { return std::max(-low, high); }
+
+// The smallest n with -2^n <= low and high < 2^n.
+int magnitude_bits(__int128 low, __int128 high) {
+    int n = 0;
+    while (high >= (__int128{1} << n) || low < -(__int128{1} << n)) ++n;
+    return n;
+}
+
 Exactness binary_exactness(const Expr& e, const ExprFacts& left, const ExprFacts& right) {
     Exactness r;
+    if (!integral(left) || !integral(right)) return r;
+    bool guarded = left.guarded || right.guarded;
     if (is_relation(e.op)) {
-        r.exact = e.args[0]->type != Type::String && left.exact && right.exact;
+        if (e.args[0]->type == Type::String) return r;
+        r.exact = !guarded;
+        r.guarded = guarded;
         r.range = {0, 1};
         return r;
     }
-    if (!left.exact || !right.exact) return r;
     __int128 a = left.range.low, b = left.range.high, c = right.range.low, d = right.range.high;
     __int128 low, high;
     switch (e.op) {
@@ -52,13 +67,44 @@ Exactness binary_exactness(const Expr& e, const ExprFacts& left, const ExprFacts
             high = *std::max_element(p, p + 4);
             break;
         }
+        case TokenKind::KwAnd:
+        case TokenKind::KwOr:
+        case TokenKind::KwXor: {
+            // The bits of two's complement values: the result needs no more
+            // magnitude bits than the wider operand.
+            if (e.type == Type::ULongInt) return r;
+            int n = std::max(magnitude_bits(a, b), magnitude_bits(c, d));
+            if (a >= 0 && c >= 0) {
+                low = 0;
+                high = e.op == TokenKind::KwAnd ? std::min(b, d) : (__int128{1} << n) - 1;
+            } else {
+                low = -(__int128{1} << n);
+                high = (__int128{1} << n) - 1;
+            }
+            break;
+        }
         case TokenKind::KwMod:
         case TokenKind::Backslash: {
-            // Only by a constant that is not zero. The x87's remainder is
-            // always exact; its quotient is cut to the same integer while
-            // the operands are within 2^32.
+            // The x87's remainder is always exact; its quotient is cut to
+            // the same integer while the operands are within 2^32. A divisor
+            // that is no constant may be 0, so the result is only guarded.
             const Expr& divisor = *e.args[1];
-            if (!divisor.is_constant || right.range.low != right.range.high || right.range.low == 0) return r;
+            __int128 limit = __int128{1} << 32;
+            if (e.op == TokenKind::Backslash && (a < -limit || b > limit || c < -limit || d > limit)) return r;
+            if (!divisor.is_constant) {
+                __int128 most = magnitude(c, d);
+                if (most == 0) return r;
+                guarded = true;
+                if (e.op == TokenKind::KwMod) {
+                    low = a >= 0 ? 0 : std::max<__int128>(a, 1 - most);
+                    high = b <= 0 ? 0 : std::min<__int128>(b, most - 1);
+                } else {
+                    high = magnitude(a, b);
+                    low = -high;
+                }
+                break;
+            }
+            if (right.range.low != right.range.high || right.range.low == 0) return r;
             int64_t k = right.range.low;
             if (e.op == TokenKind::KwMod) {
                 int64_t most = (k < 0 ? -(k + 1) : k - 1);  // |k| - 1 without overflow
@@ -66,8 +112,6 @@ Exactness binary_exactness(const Expr& e, const ExprFacts& left, const ExprFacts
                 high = b <= 0 ? 0 : std::min<__int128>(b, most);
                 break;
             }
-            __int128 limit = __int128{1} << 32;
-            if (a < -limit || b > limit || k < -limit || k > limit) return r;
             int64_t q1 = quotient(static_cast<int64_t>(a), k), q2 = quotient(static_cast<int64_t>(b), k);
             low = std::min(q1, q2);
             high = std::max(q1, q2);
@@ -76,7 +120,8 @@ Exactness binary_exactness(const Expr& e, const ExprFacts& left, const ExprFacts
         default: return r;
     }
     if (!within_exact(low, high)) return r;
-    r.exact = true;
+    r.exact = !guarded;
+    r.guarded = guarded;
     r.range = {static_cast<int64_t>(low), static_cast<int64_t>(high)};
     return r;
 }
@@ -136,26 +181,28 @@ void work_out(const Expr& e, const KnownRanges& ranges) {
             case ExprKind::FunctionCall: f.exact = type_range(e.procedure->result_type, range); break;
             case ExprKind::Element: f.exact = e.variable && type_range(e.variable->type, range); break;
             case ExprKind::Unary:
-                if (e.op == TokenKind::Minus && operand[0]->exact) {
-                    f.exact = true;
+                if (e.op == TokenKind::Minus && integral(*operand[0])) {
+                    f.exact = operand[0]->exact;
+                    f.guarded = operand[0]->guarded;
                     range = {-operand[0]->range.high, -operand[0]->range.low};
                 }
                 break;
             case ExprKind::Binary: {
                 Exactness x = binary_exactness(e, *operand[0], *operand[1]);
                 f.exact = x.exact;
+                f.guarded = x.guarded;
                 range = x.range;
                 break;
             }
             default: break;
         }
     }
-    if (f.exact) f.range = range;
+    if (integral(f)) f.range = range;
     f.inline_address = e.kind == ExprKind::Element && inline_element(e);
 
     // Registers and calls of the integer path.
     bool is_element_inline = f.inline_address;
-    if (!f.exact) {
+    if (!integral(f)) {
         f.integer_calls = true;
     } else if (e.is_constant || e.kind == ExprKind::Variable) {
         f.integer_calls = false;

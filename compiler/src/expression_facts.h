@@ -33,6 +33,9 @@ struct ExprFacts {
     // An integer whose value is exact in a 64-bit register (and on the x87):
     // every value along the way lies in range of magnitude below 2^62.
     bool exact = false;
+    // Not exact only because a divisor that is no constant may be 0: an
+    // exact integer in range whenever every such divisor is not 0.
+    bool guarded = false;
     // Computing it in registers calls out (or goes through the x87), so the
     // caller-saved registers do not survive it.
     bool integer_calls = true;
@@ -42,7 +45,7 @@ struct ExprFacts {
     uint8_t x87_need = 0;            // x87 registers, kX87CallsOut when it calls out
     bool inline_address = false;     // an element whose address is computed in registers
     uint8_t registers = 1;           // scratch registers the integer path takes
-    IntegerRange range;              // exact: where the value lies
+    IntegerRange range;              // exact or guarded: where the value lies
 };
 
 constexpr uint8_t kX87CallsOut = 255;

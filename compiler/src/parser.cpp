@@ -1758,17 +1758,17 @@ private:
         switch (t.kind) {
             case TokenKind::IntegerLiteral:
                 e->kind = ExprKind::IntegerLiteral;
-                e->integer = t.integer;
+                e->constant = static_cast<long double>(t.integer);
                 advance();
                 return e;
             case TokenKind::FloatLiteral:
                 e->kind = ExprKind::FloatLiteral;
-                e->number = float_value(t);
+                e->constant = float_value(t);
                 advance();
                 return e;
             case TokenKind::StringLiteral:
                 e->kind = ExprKind::StringLiteral;
-                e->name = string_value(t);
+                e->name = literal_text(t);
                 advance();
                 return e;
             case TokenKind::Identifier: return primary_name();
@@ -1786,6 +1786,13 @@ private:
                 }
                 fail(t, "expected a value, found " + found(t));
         }
+    }
+
+    // A string literal's text: the source's own bytes unless a doubled quote
+    // stands for one.
+    std::string_view literal_text(const Token& t) {
+        if (t.text.find("\"\"") == std::string_view::npos) return t.text;
+        return program_->literal_texts.emplace_back(string_value(t));
     }
 
     ExprPtr primary_name() {
