@@ -258,6 +258,9 @@ private:
     void print_using(const Stmt& s, const std::function<void()>& put);
     void text_of_number(const Expr& e);
 
+    // s = s + piece (codegen_appends.cpp).
+    void append_in_place(const Variable& target, const Expr& piece);
+
     // Integer expressions off the x87 (codegen_integers.cpp).
     enum class Width { Low32, Full64 };  // the low 32 bits of the value, or all of it
     const ExprFacts& facts(const Expr& e) const { return facts_of(e, known_ranges_); }
