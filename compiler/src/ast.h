@@ -8,7 +8,9 @@
 #define QXC_AST_H
 
 #include <memory>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "expression_facts.h"
@@ -50,30 +52,31 @@ struct Expr;
 using ExprPtr = std::unique_ptr<Expr>;
 
 // The fields are ordered so they pack without gaps: a long program has
-// hundreds of thousands of expressions.
+// hundreds of thousands of expressions. Names are views of the source text,
+// which outlives the tree.
 struct Expr {
     ExprKind kind;
     TokenKind op = TokenKind::Invalid;  // Unary and Binary
     bool bounds_checked = false;        // Call: written under OPTION BOUNDCHECK ON
     Type type = Type::None;             // checked
-    Location where;
-    uint32_t length = 1;  // source bytes, for the caret
     bool is_constant = false;           // checked: a folded numeric constant
     bool of_element = false;            // Member, Field: the record is args[0], an array element
-    std::string name;     // Name, Call, Member (the object); a string literal's text
-    std::string member;   // Member: the property
+    Location where;
+    uint32_t length = 1;  // source bytes, for the caret
+    // Name, Call, Member (the object); a string literal's text ("" read as
+    // one quote: a doubled quote's text is kept by the program).
+    std::string_view name;
+    std::string_view member;            // Member: the property
     std::vector<ExprPtr> args;          // operands or arguments
-    union {
-        uint64_t integer = 0;  // IntegerLiteral
-        long double number;    // FloatLiteral
-    };
+    // IntegerLiteral, FloatLiteral: the value written; checked, with
+    // is_constant: the folded value.
+    long double constant = 0;
 
     // Checked.
     Variable* variable = nullptr;        // a variable or a FUNCTION's own result slot
     Procedure* procedure = nullptr;      // a FUNCTION call
     const Builtin* builtin = nullptr;    // a built-in function or property
     const Field* field = nullptr;        // Field: the field of the record variable or element
-    long double constant = 0;
 
     // The code generator's: filled on its first look at the node.
     mutable ExprFacts facts;
@@ -299,6 +302,9 @@ struct Program {
     // whether READ or RESTORE needs the list.
     std::string data_text;
     bool uses_data = false;
+    // The texts of string literals with a doubled quote, which expressions
+    // view: the source holds them with both quotes.
+    std::deque<std::string> literal_texts;
     // Bytes of the source that are comments (they make no code).
     size_t comment_bytes = 0;
 };

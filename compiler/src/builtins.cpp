@@ -326,7 +326,7 @@ std::unique_ptr<Expr> default_argument(const Builtin& b, size_t i, Location wher
     auto literal = std::make_unique<Expr>();
     literal->kind = ExprKind::IntegerLiteral;
     literal->where = where;
-    literal->integer = static_cast<uint64_t>(b.defaults[i]);
+    literal->constant = static_cast<long double>(static_cast<uint64_t>(b.defaults[i]));
     return literal;
 }
 

@@ -341,13 +341,13 @@ private:
     Type check_expr_inner(Expr& e) {
         switch (e.kind) {
             case ExprKind::IntegerLiteral:
-                fold(e, static_cast<long double>(e.integer));
-                if (e.integer <= 0x7fffffffu) return Type::Integer;
-                if (e.integer <= 0xffffffffu) return Type::Dword;
-                if (e.integer <= 0x7fffffffffffffffu) return Type::LongInt;
+                fold(e, e.constant);
+                if (e.constant <= 0x7fffffffu) return Type::Integer;
+                if (e.constant <= 0xffffffffu) return Type::Dword;
+                if (e.constant <= 0x7fffffffffffffffu) return Type::LongInt;
                 return Type::ULongInt;
             case ExprKind::FloatLiteral:
-                fold(e, e.number);
+                fold(e, e.constant);
                 return Type::Extended;
             case ExprKind::StringLiteral: return Type::String;
             case ExprKind::Name: return check_name(e);
@@ -388,7 +388,7 @@ private:
         if (find_builtin(key, BuiltinForm::Statement)) {
             return fail(e, upper_case(e.name) + " is a statement and gives no value");
         }
-        unknown_name(e.name, e.where, e.length, true, true);
+        unknown_name(std::string(e.name), e.where, e.length, true, true);
         return Type::None;
     }
 
@@ -413,8 +413,8 @@ private:
                 return t;
             }
             for (auto& a : e.args) check_expr(*a);
-            return fail(e, "'" + e.name + "' is not an array, so it takes no subscripts; to make it one, declare it as DIM " +
-                               e.name + "(10) AS " + type_name(v->type));
+            return fail(e, "'" + std::string(e.name) + "' is not an array, so it takes no subscripts; to make it one, declare it as DIM " +
+                               std::string(e.name) + "(10) AS " + type_name(v->type));
         }
         if (Procedure* p = find_procedure(key)) {
             e.kind = ExprKind::FunctionCall;
@@ -431,7 +431,7 @@ private:
             for (auto& a : e.args) check_expr(*a);
             if (find_builtin(key, BuiltinForm::Statement))
                 return fail(e, upper_case(e.name) + " is a statement and gives no value");
-            unknown_name(e.name, e.where, static_cast<uint32_t>(e.name.size()));
+            unknown_name(std::string(e.name), e.where, static_cast<uint32_t>(e.name.size()));
             return Type::None;
         }
         e.kind = ExprKind::BuiltinCall;
@@ -545,7 +545,7 @@ private:
         if (Variable* v = find_variable(object); v && v->type == Type::Record) {
             if (v->is_array) {
                 return fail(e, "'" + v->name + "' is an array of " + v->record->name +
-                                   " records; name one of its elements, for example " + v->name + "(0)." + e.member);
+                                   " records; name one of its elements, for example " + v->name + "(0)." + std::string(e.member));
             }
             return check_field(e, *v);
         }
@@ -553,17 +553,17 @@ private:
             if (Variable* v = find_variable(object)) {
                 if (v->type == Type::Memory) return check_memory_member(e, *v);
                 if (v->type == Type::None) return Type::None;  // its DIM has been reported
-                return fail(e, "'" + e.name + "' is " + type_name(v->type) + ", not a record, and has no fields");
+                return fail(e, "'" + std::string(e.name) + "' is " + type_name(v->type) + ", not a record, and has no fields");
             }
-            unknown_name(e.name, e.where, static_cast<uint32_t>(e.name.size()));
+            unknown_name(std::string(e.name), e.where, static_cast<uint32_t>(e.name.size()));
             return Type::None;
         }
         const Builtin* b = find_builtin(object + "." + fold_case(e.member), BuiltinForm::Function);
         if (!b) {
             for (auto& a : e.args) check_expr(*a);
             if (find_builtin(object + "." + fold_case(e.member), BuiltinForm::Statement))
-                return fail(e, upper_case(e.name) + "." + e.member + " is a statement and gives no value");
-            return fail(e, upper_case(e.name) + " has no property '" + e.member + "'");
+                return fail(e, upper_case(e.name) + "." + std::string(e.member) + " is a statement and gives no value");
+            return fail(e, upper_case(e.name) + " has no property '" + std::string(e.member) + "'");
         }
         e.kind = ExprKind::ObjectMember;
         e.builtin = b;
@@ -589,7 +589,7 @@ private:
         if (!m) {
             if (const Builtin* method = find_builtin(key, BuiltinForm::Statement))
                 return fail(e, std::string(method->usage) + " is a statement and gives no value");
-            return fail(e, "a MEMORY object has no member '" + e.member +
+            return fail(e, "a MEMORY object has no member '" + std::string(e.member) +
                                "'; it has position, length, ram, Read, ReadNumber, Write and Clear");
         }
         e.kind = ExprKind::ObjectMember;
@@ -889,12 +889,12 @@ private:
                     return nullptr;
                 }
                 if (find_builtin(fold_case(target.name), BuiltinForm::Function)) {
-                    diagnostics_.error(target.where, "'" + target.name + "' is a built-in function; " + what +
+                    diagnostics_.error(target.where, "'" + std::string(target.name) + "' is a built-in function; " + what +
                                                          " needs a variable",
                                        target.length);
                     return nullptr;
                 }
-                unknown_name(target.name, target.where, target.length, false, true);
+                unknown_name(std::string(target.name), target.where, target.length, false, true);
                 return nullptr;
             }
             if (v->is_constant) {
@@ -1026,7 +1026,7 @@ private:
                                ? find_builtin("memory." + fold_case(target.member), BuiltinForm::Function)
                                : nullptr;
         if (!m || !m->writable || !target.args.empty()) {
-            diagnostics_.error(target.where, target.name + "." + target.member +
+            diagnostics_.error(target.where, std::string(target.name) + "." + std::string(target.member) +
                                                  " cannot be assigned; of the object properties only a MEMORY object's position can",
                                target.length);
             return;
@@ -1170,7 +1170,7 @@ private:
         auto self = std::make_unique<Expr>();
         self->kind = ExprKind::Variable;
         self->where = s.where;
-        self->name = object;
+        self->name = std::string_view(s.name).substr(0, dot);  // a view of the statement's own name
         self->variable = v;
         self->type = Type::String;
         s.args.insert(s.args.begin(), std::move(self));
@@ -1369,7 +1369,7 @@ private:
                 return;
             }
             Variable* v = find_variable(fold_case(target.name));
-            std::string record = target.kind == ExprKind::Call ? target.name + "(...)" : target.name;
+            std::string record = target.kind == ExprKind::Call ? std::string(target.name) + "(...)" : std::string(target.name);
             diagnostics_.error(target.where, std::string(what) + " cannot fill the record '" + record +
                                                  "' as a whole; " + what + " into its fields, for example " + what +
                                                  " " + record + "." + v->record->fields[0].name,
@@ -1501,10 +1501,10 @@ private:
             }
             names.push_back(f.name);
         }
-        std::string guess = closest_name(e.member, names);
+        std::string guess = closest_name(std::string(e.member), names);
         std::string list;
         for (size_t i = 0; i < names.size(); ++i) list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-        return fail(e, "'" + e.member + "' is not a field of " + v.name + " (a " + v.record->name + ")" +
+        return fail(e, "'" + std::string(e.member) + "' is not a field of " + v.name + " (a " + v.record->name + ")" +
                            (guess.empty() ? "; its fields are " + list : "; did you mean '" + guess + "'?"));
     }
 
@@ -1570,9 +1570,9 @@ private:
 
     // A target as the user wrote it, for messages: p.x, pts(...).x, a(...).
     static std::string target_text(const Expr& e) {
-        std::string out = e.name;
+        std::string out(e.name);
         if (e.kind == ExprKind::Element || e.kind == ExprKind::Call || e.of_element) out += "(...)";
-        if ((e.kind == ExprKind::Field || e.kind == ExprKind::Member) && !e.member.empty()) out += "." + e.member;
+        if ((e.kind == ExprKind::Field || e.kind == ExprKind::Member) && !e.member.empty()) out += "." + std::string(e.member);
         return out;
     }
 
@@ -1651,10 +1651,10 @@ private:
                 continue;
             }
             if (!v && !find_procedure(fold_case(e.name)) && !find_builtin(fold_case(e.name), BuiltinForm::Function)) {
-                unknown_name(e.name, e.where, static_cast<uint32_t>(e.name.size()), false, true);
+                unknown_name(std::string(e.name), e.where, static_cast<uint32_t>(e.name.size()), false, true);
                 continue;
             }
-            diagnostics_.error(e.where, "ERASE gives back an array's storage; '" + e.name +
+            diagnostics_.error(e.where, "ERASE gives back an array's storage; '" + std::string(e.name) +
                                             "' is not an array (set a variable to 0 or \"\" instead)",
                                e.length);
         }

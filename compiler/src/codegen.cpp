@@ -240,6 +240,27 @@ std::string Emitter::float_label(long double value) {
     return name;
 }
 
+std::string Emitter::narrow_float_label(long double value, char& width) {
+    if (value == 0) value = 0;  // a zero constant loads as +0 in every form
+    float single = static_cast<float>(value);
+    if (static_cast<long double>(single) == value) {
+        width = 's';
+        uint32_t bits;
+        std::memcpy(&bits, &single, 4);
+        auto [it, added] = single_labels_.emplace(bits, "");
+        if (added) it->second = ".Lsingle" + std::to_string(single_labels_.size() - 1);
+        return it->second;
+    }
+    double wide = static_cast<double>(value);
+    if (static_cast<long double>(wide) != value) return "";
+    width = 'l';
+    uint64_t bits;
+    std::memcpy(&bits, &wide, 8);
+    auto [it, added] = double_labels_.emplace(bits, "");
+    if (added) it->second = ".Ldouble" + std::to_string(double_labels_.size() - 1);
+    return it->second;
+}
+
 std::string Emitter::data_section() {
     std::string out = "\t.section .rodata\n";
     for (const auto& [text, name] : strings_) {
@@ -253,6 +274,8 @@ std::string Emitter::data_section() {
         for (int i = 0; i < 10; ++i) out += std::to_string(bytes[i]) + (i < 9 ? "," : "\n");
         out += "\t.balign 16\n";
     }
+    for (const auto& [bits, name] : double_labels_) out += name + ": .quad " + std::to_string(bits) + "\n";
+    for (const auto& [bits, name] : single_labels_) out += name + ": .long " + std::to_string(bits) + "\n";
     out += "\t.bss\n\t.balign 16\n";
     out += "qx_cell:\n\t.zero 16\n";
     out += owned_strings_data();

@@ -103,14 +103,13 @@ void Emitter::pop_x87() {
     release_stack(16);
 }
 
+// Zero loads as +0 whatever its sign.
 void Emitter::load_constant(long double value) {
-    if (value == 0 && !std::signbit(value)) return emit("fldz");
+    if (value == 0) return emit("fldz");
     if (value == 1) return emit("fld1");
-    if (value == std::nearbyint(value) && value >= -2147483648.0L && value <= 2147483647.0L) {
-        emit("movl $" + std::to_string(static_cast<int32_t>(value)) + ", " + cell);
-        emit(std::string("fildl ") + cell);
-        return;
-    }
+    char width;
+    std::string narrow = narrow_float_label(value, width);
+    if (!narrow.empty()) return emit(std::string("fld") + width + " " + narrow + "(%rip)");
     emit("fldt " + float_label(value) + "(%rip)");
 }
 
@@ -303,10 +302,72 @@ void Emitter::number(const Expr& e) {
     QXC_INTERNAL_ERROR("an expression with no numeric value");
 }
 
-// Leaves left on st(0) and right on st(1), then combines them.
+bool Emitter::x87_memory_form(const Expr& e, X87Memory& form) {
+    if (e.is_constant) {
+        form.integer = false;
+        return !narrow_float_label(e.constant, form.width).empty();
+    }
+    Type type;
+    if (e.kind == ExprKind::Variable) type = e.variable->type;
+    else if (e.kind == ExprKind::Field && !e.of_element) type = e.field->type;
+    else return false;
+    switch (type) {
+        case Type::Single: form = {false, 's'}; return true;
+        case Type::Double: form = {false, 'l'}; return true;
+        case Type::Short: form = {true, 's'}; return true;
+        case Type::Integer: form = {true, 'l'}; return true;
+        default: return false;
+    }
+}
+
+std::string Emitter::x87_memory_operand(const Expr& e) {
+    char width;
+    if (e.is_constant) return narrow_float_label(e.constant, width) + "(%rip)";
+    if (e.kind == ExprKind::Field) return field_address(e);
+    return address(*e.variable);
+}
+
+namespace {
+
+// The x87 operation of +, -, * or /; reversed, the memory operand is the
+// left one (fsubr m: m - st(0)).
+std::string x87_operation(TokenKind op, bool reversed) {
+    switch (op) {
+        case TokenKind::Plus: return "add";
+        case TokenKind::Star: return "mul";
+        case TokenKind::Minus: return reversed ? "subr" : "sub";
+        default: return reversed ? "divr" : "div";
+    }
+}
+
+}  // namespace
+
+// Leaves left on st(0) and right on st(1), then combines them. An operand
+// the x87 reads from memory is not loaded: the operation takes it as it
+// is, which is the same value the load would give, so the result is the
+// same to the last bit.
 void Emitter::binary_number(const Expr& e) {
     const Expr& left = *e.args[0];
     const Expr& right = *e.args[1];
+    if (e.op == TokenKind::Plus || e.op == TokenKind::Minus || e.op == TokenKind::Star || e.op == TokenKind::Slash) {
+        X87Memory form;
+        bool reversed = false;
+        if (x87_memory_form(right, form)) {
+            number(left);
+        } else if (x87_memory_form(left, form) && !calls_procedure(right)) {
+            // The left operand read after the right one is computed: nothing
+            // there can change it.
+            number(right);
+            reversed = true;
+        } else {
+            form.width = 0;
+        }
+        if (form.width) {
+            emit(std::string(form.integer ? "fi" : "f") + x87_operation(e.op, reversed) + form.width + " " +
+                 x87_memory_operand(reversed ? left : right));
+            return;
+        }
+    }
     number(left);
     int need = x87_need(right);
     if (need < kCallsOut && x87_held_ + 1 + need <= 8) {
@@ -457,7 +518,7 @@ void Emitter::branch(const Expr& e, bool when, const std::string& target) {
 void Emitter::text(const Expr& e) {
     switch (e.kind) {
         case ExprKind::StringLiteral:
-            emit("leaq " + string_label(e.name) + "(%rip), %rax");
+            emit("leaq " + string_label(std::string(e.name)) + "(%rip), %rax");
             emit("movl $" + std::to_string(e.name.size()) + ", %edx");
             return;
         case ExprKind::Variable: {

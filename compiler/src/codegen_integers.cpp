@@ -222,7 +222,13 @@ void Emitter::arithmetic(const Expr& e, int r, Width w) {
     bool swap = !lf.integer_calls && !rf.integer_calls && !is_integer_operand(right, inner) &&
                 (commutative ? is_integer_operand(left, inner) || rf.registers > lf.registers
                              : rf.registers > lf.registers);
-    if (!swap) {
+    const Expr* constant = left.is_constant ? &left : right.is_constant ? &right : nullptr;
+    const Expr* other = constant == &left ? &right : &left;
+    if (e.op == TokenKind::Star && constant && !other->is_constant && is_integer_operand(*constant, inner) &&
+        is_integer_operand(*other, inner)) {
+        // A variable times a constant: one three-operand multiply.
+        emit(instruction + integer_operand(*constant, r, inner) + ", " + integer_operand(*other, r, inner) + ", " + target);
+    } else if (!swap) {
         integer_into(left, r, inner);
         std::string operand = integer_operand(right, r + 1, inner);
         if (e.op == TokenKind::Star && operand[0] == '$') emit(instruction + operand + ", " + target + ", " + target);
@@ -394,10 +400,22 @@ RelationJumps Emitter::integer_compare(const Expr& e, int r) {
         std::swap(left, right);
         op = mirrored(op);
     }
+    if (left->is_constant && !right->is_constant && is_integer_operand(*right, w)) {
+        std::swap(left, right);
+        op = mirrored(op);
+    }
+    const char* cmp = w == Width::Low32 ? "cmpl " : "cmpq ";
+    if (!left->is_constant && is_integer_operand(*left, w) &&
+        (right->is_constant || !is_integer_operand(*right, w)) && !facts(*right).calls_procedure) {
+        // A variable compared in memory; the right operand computed first
+        // cannot change it.
+        std::string operand = integer_operand(*right, r, w);
+        emit(cmp + operand + ", " + address(*left->variable));
+        return direct_jumps(op);
+    }
     integer_into(*left, r, w);
     std::string operand = integer_operand(*right, r + 1, w);
-    emit(std::string(w == Width::Low32 ? "cmpl " : "cmpq ") + operand + ", " +
-         (w == Width::Low32 ? kScratch[r].d : kScratch[r].q));
+    emit(cmp + operand + ", " + (w == Width::Low32 ? kScratch[r].d : kScratch[r].q));
     return direct_jumps(op);
 }
 

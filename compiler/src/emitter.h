@@ -127,6 +127,9 @@ private:
     std::string procedure_symbol(const Procedure& p) const;
     std::string string_label(const std::string& text);
     std::string float_label(long double value);
+    // A constant as a 4-byte float ('s') or an 8-byte one ('l') when exact
+    // in that width: its label; empty when only the 10-byte form holds it.
+    std::string narrow_float_label(long double value, char& width);
 
     // ---- Statements (codegen_statements.cpp) ----
     void block(const Block& body);
@@ -247,6 +250,15 @@ private:
     void pop_x87();                                     // a stack slot back onto the x87
     void eax_to_x87(Type type);                         // an integer result onto the x87
     void binary_number(const Expr& e);
+    // An operand the x87 takes straight from memory: a SINGLE, DOUBLE,
+    // SHORT or INTEGER variable or field, or a constant exact as a float
+    // of 4 or 8 bytes. x87_memory_operand emits what its address needs.
+    struct X87Memory {
+        bool integer;  // fiadd and kin instead of fadd
+        char width;    // 's' or 'l'
+    };
+    bool x87_memory_form(const Expr& e, X87Memory& form);
+    std::string x87_memory_operand(const Expr& e);
     void call_builtin(const Builtin& b, const std::vector<ExprPtr>& args);
     void call_procedure(const Procedure& p, const std::vector<ExprPtr>& args);
     // A built-in function's value: its hook, or its runtime call.
@@ -349,6 +361,8 @@ private:
     std::map<std::string, std::string> strings_;  // text -> label
     std::vector<std::pair<std::string, long double>> floats_;  // label, value, in first use order
     std::unordered_map<std::string, size_t> float_labels_;  // the value's bytes -> its place in floats_
+    std::map<uint64_t, std::string> double_labels_;  // an 8-byte float's bits -> its label
+    std::map<uint32_t, std::string> single_labels_;  // a 4-byte float's bits -> its label
     std::map<const Variable*, int32_t> string_copies_;  // BYVAL STRING parameter -> its frame copy
     std::vector<std::string> owned_strings_;  // the current procedure's: kept texts, a STRING result
     std::vector<std::string> kept_slots_;     // the ones that hold kept texts, one per nesting level

@@ -281,7 +281,7 @@ private:
     StmtPtr statement() {
         const Token& t = peek();
         switch (t.kind) {
-            case TokenKind::KwDim: return dim_statement();
+            case TokenKind::KwDim: return declaration_statement(false);
             case TokenKind::KwConst: return const_statement();
             case TokenKind::KwSub:
             case TokenKind::KwFunction: return procedure();
@@ -412,7 +412,7 @@ private:
         if (StmtPtr s = file_statement()) return s;
         if (StmtPtr s = worded_statement()) return s;
         if (fold_case(peek().text) == "local" && next_is_not_a_use_of_the_name() && !procedure_names().count("local"))
-            return local_statement();
+            return declaration_statement(true);
         TokenKind next = peek(1).kind;
         if (next == TokenKind::Equal) return assignment();
         if (next == TokenKind::Dot && is_member_token(peek(2).kind) && peek(3).kind == TokenKind::Equal)
@@ -707,30 +707,17 @@ private:
         return args;
     }
 
-    // dim -> DIM declaration { ',' declaration }
-    // declaration -> name [ AS type ]
-    StmtPtr dim_statement() {
-        auto s = make_stmt(StmtKind::Dim, advance());
-        accept(TokenKind::KwShared);
-        // A declaration with an error still declares its name, without a
-        // type, so its uses are not reported as undeclared.
-        Declaration broken;
-        try {
-            declarations(*s, broken);
-        } catch (const SyntaxError&) {
-            if (!broken.name.empty()) s->declarations.push_back(std::move(broken));
-            declare_rest_untyped(*s);
-            skip_line();
-        }
-        return s;
-    }
-
+    // dim -> DIM [SHARED] declaration { ',' declaration }
     // local -> LOCAL declaration { ',' declaration }: names of each call of
     // a SUB or FUNCTION, declared as DIM declares.
-    StmtPtr local_statement() {
+    // declaration -> name [ AS type ]
+    StmtPtr declaration_statement(bool is_local) {
         auto s = make_stmt(StmtKind::Dim, advance());
-        s->is_local = true;
-        declaring_ = "LOCAL";
+        s->is_local = is_local;
+        if (!is_local) accept(TokenKind::KwShared);
+        declaring_ = is_local ? "LOCAL" : "DIM";
+        // A declaration with an error still declares its name, without a
+        // type, so its uses are not reported as undeclared.
         Declaration broken;
         try {
             declarations(*s, broken);
@@ -1764,17 +1751,17 @@ private:
         switch (t.kind) {
             case TokenKind::IntegerLiteral:
                 e->kind = ExprKind::IntegerLiteral;
-                e->integer = t.integer;
+                e->constant = static_cast<long double>(t.integer);
                 advance();
                 return e;
             case TokenKind::FloatLiteral:
                 e->kind = ExprKind::FloatLiteral;
-                e->number = float_value(t);
+                e->constant = float_value(t);
                 advance();
                 return e;
             case TokenKind::StringLiteral:
                 e->kind = ExprKind::StringLiteral;
-                e->name = string_value(t);
+                e->name = literal_text(t);
                 advance();
                 return e;
             case TokenKind::Identifier: return primary_name();
@@ -1792,6 +1779,13 @@ private:
                 }
                 fail(t, "expected a value, found " + found(t));
         }
+    }
+
+    // A string literal's text: the source's own bytes unless a doubled quote
+    // stands for one.
+    std::string_view literal_text(const Token& t) {
+        if (t.text.find("\"\"") == std::string_view::npos) return t.text;
+        return program_->literal_texts.emplace_back(string_value(t));
     }
 
     ExprPtr primary_name() {

@@ -1,6 +1,7 @@
 // The checker: the type each expression gets, constants folded at compile
 // time, names resolved to the right storage, calls and labels told apart,
 // EXIT matched with its loop.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,16 +17,19 @@ using qxc::Storage;
 using qxc::StmtKind;
 using qxc::Type;
 
+// The tree views the source text, so the source lives as long as it does.
 struct Checked {
+    std::unique_ptr<qxc::SourceFile> source;
     qxc::Program program;
     std::string diagnostics;
 };
 
 Checked check_text(const std::string& text) {
-    qxc::SourceFile source("t.bas", text);
+    Checked out;
+    out.source = std::make_unique<qxc::SourceFile>("t.bas", text);
+    qxc::SourceFile& source = *out.source;
     qxc::Diagnostics diagnostics(source);
     std::vector<qxc::Token> tokens = qxc::tokenize(source, diagnostics);
-    Checked out;
     out.program = qxc::parse(tokens, diagnostics);
     if (!diagnostics.has_errors()) qxc::check(out.program, diagnostics);
     out.diagnostics = diagnostics.render();

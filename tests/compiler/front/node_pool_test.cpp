@@ -44,11 +44,11 @@ TEST(NodePool, NodesMadeWithMakeUniqueComeAndGo) {
         for (int i = 0; i < 20000; ++i) {
             auto e = std::make_unique<qxc::Expr>();
             e->kind = qxc::ExprKind::FloatLiteral;
-            e->number = i;
-            e->name = "a name longer than the small-string buffer";
+            e->constant = i;
+            e->args.push_back(std::make_unique<qxc::Expr>());
             nodes.push_back(std::move(e));
         }
-        for (int i = 0; i < 20000; ++i) ASSERT_EQ(nodes[i]->number, static_cast<long double>(i));
+        for (int i = 0; i < 20000; ++i) ASSERT_EQ(nodes[i]->constant, static_cast<long double>(i));
         nodes.clear();
     }
 }

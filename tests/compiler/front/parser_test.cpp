@@ -1,6 +1,7 @@
 // The parser: the tree shapes that decide meaning (precedence, grouping,
 // which IF an ELSE belongs to, the DO and FOR variants) and recovery, which
 // reports every bad line of a run and keeps the good ones.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,19 @@ using qxc::ExprKind;
 using qxc::StmtKind;
 using qxc::TokenKind;
 
+// The tree views the source text, so the source lives as long as it does.
 struct Parsed {
+    std::unique_ptr<qxc::SourceFile> source;
     qxc::Program program;
     std::vector<qxc::Diagnostic> errors;
 };
 
 Parsed parse_text(const std::string& text) {
-    qxc::SourceFile source("t.bas", text);
+    Parsed out;
+    out.source = std::make_unique<qxc::SourceFile>("t.bas", text);
+    qxc::SourceFile& source = *out.source;
     qxc::Diagnostics diagnostics(source);
     std::vector<qxc::Token> tokens = qxc::tokenize(source, diagnostics);
-    Parsed out;
     out.program = qxc::parse(tokens, diagnostics);
     out.errors = diagnostics.list();
     return out;
@@ -46,13 +50,13 @@ std::string sexpr(const qxc::Expr& e) {
         }
     };
     switch (e.kind) {
-        case ExprKind::IntegerLiteral: return std::to_string(e.integer);
-        case ExprKind::FloatLiteral: return std::to_string(static_cast<double>(e.number));
-        case ExprKind::StringLiteral: return "\"" + e.name + "\"";
-        case ExprKind::Name: return e.name;
-        case ExprKind::Member: return e.name + "." + e.member;
+        case ExprKind::IntegerLiteral: return std::to_string(static_cast<uint64_t>(e.constant));
+        case ExprKind::FloatLiteral: return std::to_string(static_cast<double>(e.constant));
+        case ExprKind::StringLiteral: return "\"" + std::string(e.name) + "\"";
+        case ExprKind::Name: return std::string(e.name);
+        case ExprKind::Member: return std::string(e.name) + "." + std::string(e.member);
         case ExprKind::Call: {
-            std::string out = "(call " + e.name;
+            std::string out = "(call " + std::string(e.name);
             for (const auto& a : e.args) out += " " + sexpr(*a);
             return out + ")";
         }
