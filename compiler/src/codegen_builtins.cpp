@@ -37,6 +37,25 @@ void Emitter::absolute_value(const Expr& e) {
     emit("fabs");
 }
 
+// Rounded toward minus infinity for one instruction; a NaN or an infinity stays.
+void Emitter::floor_value(const Expr& e) {
+    number(*e.args[0]);
+    emit("fnstcw qx_cell+8(%rip)");
+    emit("movw qx_cell+8(%rip), %ax");
+    emit("andw $0xF3FF, %ax");
+    emit("orw $0x400, %ax");
+    emit("movw %ax, qx_cell+10(%rip)");
+    emit("fldcw qx_cell+10(%rip)");
+    emit("frndint");
+    emit("fldcw qx_cell+8(%rip)");
+}
+
+// Correctly rounded in extended precision; a negative number gives a NaN.
+void Emitter::root_value(const Expr& e) {
+    number(*e.args[0]);
+    emit("fsqrt");
+}
+
 // The flags of 0 compared with x: above when x < 0, below when x > 0, and
 // both with parity when x is not a number.
 void Emitter::sign_of(const Expr& e) {

@@ -81,15 +81,7 @@ void Emitter::emit_statement(const AssignStmt& s) {
     if (target.type == Type::String && target.storage != Storage::Result && value.kind == ExprKind::Binary &&
         value.args[0]->kind == ExprKind::Variable && value.args[0]->variable == &target &&
         !mentions(*value.args[1], target) && !calls_procedure(*value.args[1])) {
-        text(*value.args[1]);
-        // Appends go to the cursor; a loaded or streamed string may have
-        // left it short of the end.
-        emit("movl " + address(target, layout::kStringLength) + ", %ecx");
-        emit("movl %ecx, " + address(target, layout::kStringCursor));
-        emit("movq %rax, %rdi");
-        emit("leaq " + address(target) + ", %rsi");
-        emit("call string_append");
-        return;
+        return append_in_place(target, *value.args[1]);
     }
     if (target.type == Type::String) {
         text(value);

@@ -65,6 +65,8 @@ public:
     void tab_text(const Expr& e);         // TAB(n): the blanks (or line end) from the console's column to n
     void next_in_listing(const Expr& e);  // DIR$ alone: the listing goes on
     void absolute_value(const Expr& e);   // ABS
+    void floor_value(const Expr& e);      // INT
+    void root_value(const Expr& e);       // SQR
     void sign_of(const Expr& e);          // SGN: -1, 0 or 1; 0 for a NaN
     void nearest_integer(const Expr& e);  // CINT, CLNG: rounded and wrapped as an INTEGER store
     void single_rounded(const Expr& e);   // CSNG
@@ -252,6 +254,9 @@ private:
     // handed to put, which takes the view in %rax/%edx.
     void print_using(const PrintStmt& s, const std::function<void()>& put);
     void text_of_number(const Expr& e);
+
+    // s = s + piece (codegen_appends.cpp).
+    void append_in_place(const Variable& target, const Expr& piece);
 
     // Integer expressions off the x87 (codegen_integers.cpp).
     enum class Width { Low32, Full64 };  // the low 32 bits of the value, or all of it

@@ -226,7 +226,11 @@ void work_out(const Expr& e, ExprFacts& f, const KnownRanges& ranges) {
     } else {
         switch (e.kind) {
             case ExprKind::Variable: f.x87_need = is_numeric(e.type) ? 1 : kX87CallsOut; break;
-            case ExprKind::BuiltinCall: f.x87_need = e.builtin->calls_out ? kX87CallsOut : 1; break;
+            case ExprKind::BuiltinCall:
+                f.x87_need = e.builtin->calls_out ? kX87CallsOut
+                             : operand[0]       ? std::max<uint8_t>(operand[0]->x87_need, 2)
+                                                : 1;
+                break;
             case ExprKind::Element: f.x87_need = is_element_inline && is_numeric(e.type) ? 1 : kX87CallsOut; break;
             case ExprKind::Unary: {
                 uint8_t need = operand[0]->x87_need;
