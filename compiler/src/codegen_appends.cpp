@@ -9,11 +9,12 @@ namespace {
 
 // The byte of a piece known when compiling to be one byte long.
 bool single_byte(const Expr& piece, unsigned char& byte) {
-    const std::string* text = nullptr;
-    if (piece.kind == ExprKind::StringLiteral) text = &piece.name;
-    else if (piece.kind == ExprKind::Variable && piece.variable->is_constant) text = &piece.variable->text_constant;
-    if (!text || text->size() != 1) return false;
-    byte = static_cast<unsigned char>((*text)[0]);
+    std::string_view text;
+    if (piece.kind == ExprKind::StringLiteral) text = piece.name;
+    else if (piece.kind == ExprKind::Variable && piece.variable->is_constant) text = piece.variable->text_constant;
+    else return false;
+    if (text.size() != 1) return false;
+    byte = static_cast<unsigned char>(text[0]);
     return true;
 }
 
