@@ -109,7 +109,7 @@ void Emitter::next_in_listing(const Expr& e) {
 }
 
 // The target's record first, then start, count and the text, in source order.
-void Emitter::mid_assign(const Stmt& s) {
+void Emitter::mid_assign(const CallStmt& s) {
     const Expr& target = *s.args[0];
     reserve_stack(48);
     if (target.kind == ExprKind::Element) element_address(target);
@@ -130,7 +130,7 @@ void Emitter::mid_assign(const Stmt& s) {
 }
 
 // The seed is the clock's reading rounded to an integer, as RANDOMIZE TIMER has it.
-void Emitter::seed_from_clock(const Stmt& s) {
+void Emitter::seed_from_clock(const CallStmt& s) {
     emit("call uptime_seed");
     emit("movl %eax, %edi");
     emit(std::string("call ") + s.builtin->runtime);

@@ -11,8 +11,9 @@ void Emitter::load_data_list() {
     emit("leaq qx_data(%rip), %rdi");
 }
 
-void Emitter::read_statement(const Stmt& s) {
-    for (const auto& target : s.args) {
+template <>
+void Emitter::emit_statement(const ReadStmt& s) {
+    for (const auto& target : s.targets) {
         hold_target(*target);
         load_data_list();
         if (target->type == Type::String) {
@@ -32,7 +33,8 @@ void Emitter::read_statement(const Stmt& s) {
     }
 }
 
-void Emitter::restore_statement(const Stmt& s) {
+template <>
+void Emitter::emit_statement(const RestoreStmt& s) {
     load_data_list();
     emit("movl $" + std::to_string(s.items_before) + ", %esi");
     emit("call data_restore");
