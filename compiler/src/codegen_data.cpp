@@ -21,10 +21,9 @@ void Emitter::emit_statement(const ReadStmt& s) {
             store_text_into(*target);
             continue;
         }
-        // The item's value was converted when compiling; the flags earlier
-        // arithmetic left are cleared as for every conversion.
+        // The item's value was converted when compiling; data_read_number
+        // clears the flags earlier arithmetic left, as every conversion does.
         needs_data_numbers_ = true;
-        emit("fnclex");
         emit("call data_read_number");
         if (is_held_target(*target)) {
             store_number_held(target->kind == ExprKind::Field ? target->field->type : target->variable->type);
