@@ -124,7 +124,7 @@ void remove_temporaries() {
     restore_mask(previous);
 }
 
-int spawn_child(pid_t& pid, char* const argv[]) {
+int spawn_child(pid_t& pid, char* const argv[], char* const environment[]) {
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t none, defaults;
@@ -141,7 +141,7 @@ int spawn_child(pid_t& pid, char* const argv[]) {
     // the two is passed on rather than leaving the child running alone.
     sigset_t previous;
     block_ending_signals(previous);
-    int error = posix_spawnp(&pid, argv[0], nullptr, &attributes, argv, environ);
+    int error = posix_spawnp(&pid, argv[0], nullptr, &attributes, argv, environment ? environment : environ);
     if (error == 0) running_child = pid;
     restore_mask(previous);
     posix_spawnattr_destroy(&attributes);

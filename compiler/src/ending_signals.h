@@ -25,8 +25,9 @@ void remove_temporaries();
 
 // Starts a child with the signals as a new program has them; until
 // child_finished, an ending signal is passed on to it instead of ending
-// qxc. 0 on success, otherwise the error number.
-int spawn_child(pid_t& pid, char* const argv[]);
+// qxc. It gets the environment given, or qxc's own. 0 on success,
+// otherwise the error number.
+int spawn_child(pid_t& pid, char* const argv[], char* const environment[] = nullptr);
 void child_finished();
 
 // The ending signal that came while a child ran, or 0.

@@ -39,10 +39,33 @@ bool archives_in(const std::string& dir, RuntimeArchives& archives) {
     return true;
 }
 
+// qxc's environment with the C library told to put the heap in huge
+// pages: as and ld allocate a small piece for each instruction, symbol and
+// relocation, and on a long program the faults on fresh pages are a third
+// of their time. A tunables setting of the user's own is kept.
+std::vector<std::string> tool_environment() {
+    std::vector<std::string> variables;
+    std::string tunables = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1";
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "GLIBC_TUNABLES=", 15) != 0) variables.emplace_back(*e);
+        else if (std::strstr(*e, "glibc.malloc.hugetlb=")) tunables = *e;
+        else tunables = std::string(*e) + ":glibc.malloc.hugetlb=1";
+    }
+    variables.push_back(tunables);
+    return variables;
+}
+
 // Runs as or ld; a signal that came meanwhile ends qxc once the tool has
 // ended, with its temporaries removed.
 bool run_tool(const std::vector<std::string>& argv, std::string& error) {
-    int status = run_program(argv);
+    static const std::vector<std::string> variables = tool_environment();
+    static const std::vector<char*> environment = [] {
+        std::vector<char*> pointers;
+        for (const std::string& v : variables) pointers.push_back(const_cast<char*>(v.c_str()));
+        pointers.push_back(nullptr);
+        return pointers;
+    }();
+    int status = run_program(argv, environment.data());
     int spawn_error = errno;
     if (int signal = ending_signal()) end_by_signal(signal);
     if (status >= 0) return status == 0;
@@ -72,12 +95,12 @@ bool find_runtime(RuntimeArchives& archives, std::string& searched) {
     return false;
 }
 
-int run_program(const std::vector<std::string>& argv) {
+int run_program(const std::vector<std::string>& argv, char* const environment[]) {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     pid_t pid;
-    if (int error = spawn_child(pid, args.data())) {
+    if (int error = spawn_child(pid, args.data(), environment)) {
         errno = error;
         return -1;
     }

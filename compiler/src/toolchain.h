@@ -19,8 +19,9 @@ struct RuntimeArchives {
 bool find_runtime(RuntimeArchives& archives, std::string& searched);
 
 // Runs a program and waits for it; its exit status, 128 + the signal for a
-// signal death, or -1 when it could not be started.
-int run_program(const std::vector<std::string>& argv);
+// signal death, or -1 when it could not be started. It gets the
+// environment given, or qxc's own.
+int run_program(const std::vector<std::string>& argv, char* const environment[] = nullptr);
 
 // Assembles and links; on failure error says what went wrong.
 bool assemble_and_link(const std::string& assembly, const std::string& output, const RuntimeArchives& archives,
