@@ -509,7 +509,6 @@ struct Procedure {
     Type result_type = Type::None;
     std::vector<Parameter> parameters;
     Block body;
-    Location end_where;
 
     // Checked.
     std::vector<Variable*> parameter_variables;

@@ -30,8 +30,7 @@ public:
         : program_(program),
           diagnostics_(diagnostics),
           arrays_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); }),
-          procedure_checks_(diagnostics, symbols_, [this](const std::string& k) { return find_variable(k); },
-                            [this](Expr& e) { return check_expr(e); },
+          procedure_checks_(diagnostics, symbols_, [this](Expr& e) { return check_expr(e); },
                             [this](Expr& e) {
                                 record_value_allowed_ = true;
                                 Type t = check_expr(e);
@@ -487,7 +486,7 @@ private:
 
     void check_procedure_arguments(Location where, uint32_t length, Procedure& p, std::vector<ExprPtr>& args) {
         for (size_t i = 0; i < args.size(); ++i) {
-            if (takes_whole(p, i)) procedure_checks_.whole_argument(*args[i], p, i);
+            if (takes_whole(p, i)) procedure_checks_.whole_argument(*args[i], p, i, current_line_);
             else check_expr(*args[i]);
         }
         const char* kind = p.is_function ? "FUNCTION" : "SUB";
@@ -988,8 +987,8 @@ private:
         for (auto& a : args) check_expr(*a);
         Type t = check_expr(*value);
         if (args.size() < 2 || args.size() > 3) {
-            diagnostics_.error(s.target->where, "MID$(variable, start[, count]) = text takes 2 or 3 arguments, not " +
-                                                     std::to_string(args.size()),
+            diagnostics_.error(s.target->where,
+                               argument_count_message("MID$(variable, start[, count]) = text", 2, 3, args.size()),
                                s.target->length);
             return;
         }
@@ -1493,8 +1492,7 @@ private:
         diagnostics_.error(d.type_where,
                            "'" + d.record_name + "' is not a type" +
                                (guess.empty() ? "; declare it with TYPE " + d.record_name +
-                                                    " ... END TYPE, or use BYTE, SHORT, WORD, INTEGER, DWORD, LONGINT, "
-                                                    "ULONGINT, SINGLE, DOUBLE, EXTENDED or STRING"
+                                                    " ... END TYPE, or use " + value_type_list()
                                               : "; did you mean '" + guess + "'?"),
                            static_cast<uint32_t>(d.record_name.size()));
     }

@@ -91,11 +91,12 @@ void ProcedureChecks::reached_local(const DeclarationStmt& s) {
     }
 }
 
-void ProcedureChecks::whole_argument(Expr& a, const Procedure& p, size_t i) {
+void ProcedureChecks::whole_argument(Expr& a, const Procedure& p, size_t i, uint32_t line) {
     const Parameter& param = p.parameters[i];
     if (!param.is_array && a.kind == ExprKind::Call && !a.args.empty()) return record_element_argument(a, p, i);
     bool names_array = (a.kind == ExprKind::Call && a.args.empty()) || a.kind == ExprKind::Name;
-    Variable* v = a.kind == ExprKind::Name || a.kind == ExprKind::Call ? lookup_(fold_case(a.name)) : nullptr;
+    Variable* v = a.kind == ExprKind::Name || a.kind == ExprKind::Call ? symbols_.find_variable(fold_case(a.name)) : nullptr;
+    if (v) note_use(*v, line);
     bool fits = false;
     if (param.is_array) {
         fits = v && v->is_array && names_array;

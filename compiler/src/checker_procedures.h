@@ -21,14 +21,12 @@ constexpr uint64_t kLocalsLimit = 65536;
 
 class ProcedureChecks {
 public:
-    using Lookup = std::function<Variable*(const std::string&)>;
     using CheckExpr = std::function<Type(Expr&)>;
 
     // check_record checks an expression where a whole record may stand.
-    ProcedureChecks(Diagnostics& diagnostics, Symbols& symbols, Lookup lookup, CheckExpr check_expr,
-                    CheckExpr check_record)
-        : diagnostics_(diagnostics), symbols_(symbols), lookup_(std::move(lookup)),
-          check_expr_(std::move(check_expr)), check_record_(std::move(check_record)) {}
+    ProcedureChecks(Diagnostics& diagnostics, Symbols& symbols, CheckExpr check_expr, CheckExpr check_record)
+        : diagnostics_(diagnostics), symbols_(symbols), check_expr_(std::move(check_expr)),
+          check_record_(std::move(check_record)) {}
 
     // A parameter's variable takes what its declaration says beyond a type:
     // the array it stands for, or its record's TYPE.
@@ -44,8 +42,9 @@ public:
     void reached_local(const DeclarationStmt& s);
 
     // Argument i of a call of p whose parameter is an array or a record:
-    // the name of a whole array (nums() or nums) or of a record variable.
-    void whole_argument(Expr& a, const Procedure& p, size_t i);
+    // the name of a whole array (nums() or nums) or of a record variable,
+    // in the statement on the given line.
+    void whole_argument(Expr& a, const Procedure& p, size_t i, uint32_t line);
 
 private:
     void record_element_argument(Expr& a, const Procedure& p, size_t i);
@@ -53,7 +52,6 @@ private:
 
     Diagnostics& diagnostics_;
     Symbols& symbols_;
-    Lookup lookup_;
     CheckExpr check_expr_;
     CheckExpr check_record_;
     std::set<const Variable*> locals_reached_;

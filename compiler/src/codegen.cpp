@@ -69,7 +69,7 @@ std::string Emitter::run() {
     code_ += "\t.text\n";
     main_body();
     for (const auto& proc : program_.procedures) procedure(*proc);
-    code_ += helpers_text();
+    code_ += emitted_helpers_text(emitted_helpers_);
     code_ += data_section();
     if (!data_items_label_.empty()) code_ += data_list_text();
     code_ += program_name_text();
@@ -297,41 +297,6 @@ std::string Emitter::program_name_text() const {
     if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) name = name.substr(0, dot);
     return "\t.section .rodata\n\t.globl program_name\n\t.type program_name, @object\nprogram_name:\n\t.ascii " +
            assembly_text_literal(name) + "\n\t.byte 0\n";
-}
-
-// PRINT's common sequences, one call each: the text view in %rax/%edx; a
-// float in st(0) (popped); a signed or unsigned integer in %eax; a tab.
-std::string Emitter::print_helpers_text() {
-    std::string out;
-    auto text_of = [](const char* name, const char* conversion) {
-        return std::string("\t.type ") + name + ", @function\n" + name + ":\n\tmovl %eax, %edi\n\tpushq %rax\n"
-               "\tcall " + conversion + "\n\tpopq %rcx\n\tmovq %rax, %rdi\n\tmovl %edx, %esi\n\tjmp print_text\n"
-               "\t.size " + name + ", .-" + name + "\n";
-    };
-    if (print_helpers_ & kPrintView) {
-        out += "\t.type qx_print_view, @function\nqx_print_view:\n\tmovq %rax, %rdi\n\tmovl %edx, %esi\n"
-               "\tjmp print_text\n\t.size qx_print_view, .-qx_print_view\n";
-    }
-    if (print_helpers_ & kPrintFloat) {
-        out += "\t.type qx_print_float, @function\nqx_print_float:\n\tsubq $24, %rsp\n\tfstpt (%rsp)\n"
-               "\tcall float_text\n\taddq $24, %rsp\n\tmovq %rax, %rdi\n\tmovl %edx, %esi\n\tjmp print_text\n"
-               "\t.size qx_print_float, .-qx_print_float\n";
-    }
-    if (print_helpers_ & kPrintSigned) out += text_of("qx_print_signed", "signed_text");
-    if (print_helpers_ & kPrintUnsigned) out += text_of("qx_print_unsigned", "unsigned_text");
-    if (print_helpers_ & kPrintTab) {
-        out += "\t.type qx_print_tab, @function\nqx_print_tab:\n\tmovq tab_text(%rip), %rdi\n\tmovl " +
-               view_length("tab_text") + ", %esi\n\tjmp print_text\n\t.size qx_print_tab, .-qx_print_tab\n";
-    }
-    return out;
-}
-
-// Small routines the generated code calls, written out only when used.
-std::string Emitter::helpers_text() {
-    std::string out = print_helpers_text();
-    if (needs_wrap64_) out += wrap64_helper();
-    out += swap_helper_text();
-    return out;
 }
 
 }  // namespace qxc

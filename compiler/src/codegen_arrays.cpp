@@ -12,6 +12,7 @@ namespace qxc {
 namespace {
 
 using layout::kArrayData;
+using layout::kBoundWidth;
 using layout::kArrayLastDimension;
 using layout::kArrayLower;
 using layout::kArrayLowerBoundsUsed;
@@ -19,6 +20,7 @@ using layout::kArraySize;
 using layout::kArrayStride;
 using layout::kArrayUpper;
 using layout::kSubscriptArea;
+using layout::kSubscriptWidth;
 
 bool is_int32_constant(const Expr& e) {
     return e.is_constant && e.constant == std::nearbyint(e.constant) && e.constant >= -2147483648.0L &&
@@ -78,7 +80,7 @@ void Emitter::emit_statement(const DeclarationStmt& s) {
         bool lower_bounds = false;
         for (size_t k = 0; k < d.bounds.size(); ++k) {
             const ArrayBound& b = d.bounds[k];
-            int32_t at = static_cast<int32_t>(4 * k);
+            int32_t at = static_cast<int32_t>(kBoundWidth * k);
             if (b.lower) {
                 store_bound(*b.lower, kArrayLower + at);
                 lower_bounds = lower_bounds || !(b.lower->is_constant && b.lower->constant == 0);
@@ -129,7 +131,7 @@ void Emitter::element_address_into(const Expr& e, int r) {
         bool zero = !subscript || (subscript->is_constant && facts(*subscript).range.low == 0);
         if (zero && !lower) continue;  // its term is 0
         const char* term = started ? kScratch[r + 1].d : offset;
-        int32_t at = 4 * k;
+        int32_t at = kBoundWidth * k;
         if (k == 0 && dimensions == 1 && !lower && size == 1 && !e.bounds_checked &&
             subscript->kind == ExprKind::Variable && !subscript->is_constant && !subscript->variable->is_constant &&
             is_integer(subscript->type) && subscript->variable->type != Type::Dword) {
@@ -181,8 +183,8 @@ void Emitter::call_array_element(const Expr& e) {
         area = push_subscripts(e.args, widest_shape(array, given));
     } else {
         reserve_stack(area);
-        for (int k = 0; k < given; ++k) store_int32(*e.args[k], std::to_string(4 * k) + "(%rsp)");
-        for (int k = given; k < widest_shape(array, given); ++k) emit("movl $0, " + std::to_string(4 * k) + "(%rsp)");
+        for (int k = 0; k < given; ++k) store_int32(*e.args[k], std::to_string(kSubscriptWidth * k) + "(%rsp)");
+        for (int k = given; k < widest_shape(array, given); ++k) emit("movl $0, " + std::to_string(kSubscriptWidth * k) + "(%rsp)");
     }
     emit("leaq " + address(array) + ", %rdi");
     emit("movq %rsp, %rsi");
@@ -201,7 +203,7 @@ void Emitter::call_array_element(const Expr& e) {
 // at a time as 64-bit pushes (the list needs no separate stores); missing
 // ones and the padding to 16 bytes are 0. Returns the bytes pushed.
 int Emitter::push_subscripts(const std::vector<ExprPtr>& args, int slots) {
-    int pairs = (slots + 3) / 4 * 2;
+    int pairs = (slots * kSubscriptWidth + 15) / 16 * 2;
     auto slot = [&](int k) -> const Expr* { return k < static_cast<int>(args.size()) ? args[k].get() : nullptr; };
     auto constant = [](const Expr* e) -> int64_t { return e ? static_cast<int32_t>(e->constant) : 0; };
     auto load = [&](const Expr& e, const char* reg32) {

@@ -24,18 +24,7 @@ std::string number_text(int64_t v) { return std::to_string(v); }
 
 bool fits_int32(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
-// The jumps for flags set by comparing left with right (cmp right, left).
-RelationJumps direct_jumps(TokenKind op) {
-    switch (op) {
-        case TokenKind::Equal: return {"je", "jne"};
-        case TokenKind::NotEqual: return {"jne", "je"};
-        case TokenKind::Less: return {"jl", "jge"};
-        case TokenKind::Greater: return {"jg", "jle"};
-        case TokenKind::LessEqual: return {"jle", "jg"};
-        default: return {"jge", "jl"};  // >=
-    }
-}
-
+// The relation with its operands exchanged: a < b is b > a.
 TokenKind mirrored(TokenKind op) {
     switch (op) {
         case TokenKind::Less: return TokenKind::Greater;
@@ -394,7 +383,9 @@ RelationJumps Emitter::integer_compare(const Expr& e, int r) {
     const Expr* left = e.args[0].get();
     const Expr* right = e.args[1].get();
     Width w = facts(*left).range.fits_int32() && facts(*right).range.fits_int32() ? Width::Low32 : Width::Full64;
-    TokenKind op = e.op;
+    // The flags hold left - right: the sign the runtime's compare gives,
+    // sign(right - left), seen from the other side.
+    TokenKind op = mirrored(e.op);
     if (!facts(*left).integer_calls && !facts(*right).integer_calls && is_integer_operand(*left, w) &&
         !is_integer_operand(*right, w)) {
         std::swap(left, right);
@@ -411,12 +402,12 @@ RelationJumps Emitter::integer_compare(const Expr& e, int r) {
         // cannot change it.
         std::string operand = integer_operand(*right, r, w);
         emit(cmp + operand + ", " + address(*left->variable));
-        return direct_jumps(op);
+        return relation_jumps(op);
     }
     integer_into(*left, r, w);
     std::string operand = integer_operand(*right, r + 1, w);
     emit(cmp + operand + ", " + (w == Width::Low32 ? kScratch[r].d : kScratch[r].q));
-    return direct_jumps(op);
+    return relation_jumps(op);
 }
 
 // target = value for an integer target: the low bits of the exact value;

@@ -27,7 +27,8 @@ void Emitter::load_field(const Expr& e) {
         case Type::ULongInt: return load_integer64(e.field->type, at);
         case Type::Single: return emit("flds " + at);
         case Type::Double: return emit("fldl " + at);
-        default: return emit("fldt " + at);
+        case Type::Extended: return emit("fldt " + at);
+        default: QXC_INTERNAL_ERROR(std::string("a ") + type_name(e.field->type) + " field read as a number");
     }
     eax_to_x87(e.field->type == Type::Dword ? Type::Dword : Type::Integer);
 }

@@ -95,20 +95,23 @@ void Emitter::emit_statement(const AssignStmt& s) {
     }
 }
 
-// A number printed by the program's print helpers: a float from st(0), a
-// 32-bit integer variable from %eax, anything else by its text.
+// A number printed with one call: a float from st(0), a 32-bit integer
+// variable by the runtime's print of its type, anything else by its text.
 void Emitter::print_number(const Expr& e) {
     if (is_float(e.type)) {
         number(e);
-        print_helpers_ |= kPrintFloat;
+        emitted_helpers_ |= kPrintFloat;
         emit("call qx_print_float");
         return;
     }
     if (e.kind == ExprKind::Variable && !is_integer64(e.type)) {
-        integer(e);
-        bool is_unsigned_value = is_unsigned(e.type);
-        print_helpers_ |= is_unsigned_value ? kPrintUnsigned : kPrintSigned;
-        emit(is_unsigned_value ? "call qx_print_unsigned" : "call qx_print_signed");
+        if (is_integer_exact(e)) {
+            integer_into(e, kFirstArgument, Width::Low32);
+        } else {
+            integer(e);
+            emit("movl %eax, %edi");
+        }
+        emit(is_unsigned(e.type) ? "call print_unsigned" : "call print_signed");
         return;
     }
     text_of_number(e);
@@ -117,7 +120,7 @@ void Emitter::print_number(const Expr& e) {
 
 // The text view in %rax/%edx to the console.
 void Emitter::print_view() {
-    print_helpers_ |= kPrintView;
+    emitted_helpers_ |= kPrintView;
     emit("call qx_print_view");
 }
 
@@ -146,8 +149,7 @@ void Emitter::emit_statement(const PrintStmt& s) {
             }
         }
         if (item.separator == TokenKind::Comma) {
-            print_helpers_ |= kPrintTab;
-            emit("call qx_print_tab");
+            emit("call print_tab");
         }
         line_end = item.separator == TokenKind::Invalid;
     }

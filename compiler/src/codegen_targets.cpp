@@ -127,43 +127,9 @@ void Emitter::emit_statement(const SwapStmt& s) {
         case 4: return exchange("l", "%eax", "%ecx");
         case 8: return exchange("q", "%rax", "%rcx");
         default:
-            needs_swap_bytes_ = true;
             emit("movl $" + std::to_string(width) + ", %edx");
-            emit("call qx_swap_bytes");
+            emit("call swap_bytes");
     }
-}
-
-// qx_swap_bytes: exchanges %rdx bytes at %rdi and %rsi, eight at a time
-// while eight remain.
-std::string Emitter::swap_helper_text() const {
-    if (!needs_swap_bytes_) return {};
-    return R"(	.type qx_swap_bytes, @function
-qx_swap_bytes:
-	cmpq $8, %rdx
-	jb 2f
-1:	movq (%rdi), %rax
-	movq (%rsi), %rcx
-	movq %rcx, (%rdi)
-	movq %rax, (%rsi)
-	addq $8, %rdi
-	addq $8, %rsi
-	subq $8, %rdx
-	cmpq $8, %rdx
-	jae 1b
-2:	testq %rdx, %rdx
-	jz 4f
-3:	movb (%rdi), %al
-	movb (%rsi), %cl
-	movb %cl, (%rdi)
-	movb %al, (%rsi)
-	incq %rdi
-	incq %rsi
-	decq %rdx
-	jnz 3b
-4:	ret
-	.size qx_swap_bytes, .-qx_swap_bytes
-
-)";
 }
 
 void Emitter::fpu_pop_into_target(const Expr& target) {

@@ -14,6 +14,7 @@
 
 #include "builtins.h"
 #include "codegen.h"
+#include "emitted_helpers.h"
 #include "internal_error.h"
 #include "runtime_layout.h"
 
@@ -48,6 +49,9 @@ inline constexpr ScratchRegister kScratch[] = {
     {"%rax", "%eax", "%al"}, {"%rcx", "%ecx", "%cl"}, {"%rdx", "%edx", "%dl"},   {"%rsi", "%esi", "%sil"},
     {"%rdi", "%edi", "%dil"}, {"%r8", "%r8d", "%r8b"}, {"%r9", "%r9d", "%r9b"}, {"%r10", "%r10d", "%r10b"}};
 inline constexpr int kScratchCount = sizeof kScratch / sizeof kScratch[0];
+// The scratch register that is also a call's first argument.
+inline constexpr int kFirstArgument = 4;
+static_assert(std::string_view(kScratch[kFirstArgument].q) == "%rdi");
 
 class Emitter {
 public:
@@ -121,7 +125,6 @@ private:
     void release_locals(const Procedure& proc);   // strings and arrays given back
     void release_frame_string(int32_t at);        // a string record in the frame
     std::string data_section();
-    std::string helpers_text();
     std::string program_name_text() const;
     std::string variable_symbol(const Variable& v) const;
     std::string procedure_symbol(const Procedure& p) const;
@@ -188,8 +191,6 @@ private:
     void target_address(const Expr& target);    // a variable's, element's or field's address into %rax
     void element_field_assign(const AssignStmt& s);   // array(i).field = value
     void fpu_pop_into_target(const Expr& target);  // FPU.pop into an element or a field
-    std::string swap_helper_text() const;
-    bool needs_swap_bytes_ = false;
 
     // ---- Records (codegen_records.cpp) ----
     std::string field_address(const Expr& field);
@@ -290,7 +291,6 @@ private:
     void text_of_integer64(const Variable& v);          // the variable's decimal text into %rax/%edx
     void for_counted64(const ForStmt& s);
     void for_stepped64(const ForStmt& s);
-    std::string wrap64_helper();
 
     // ---- Arrays (codegen_arrays.cpp) ----
     void call_bound_query(const Builtin& b, const Expr& dimension);  // LBOUND, UBOUND: descriptor in %rdi, n in %esi
@@ -357,11 +357,7 @@ private:
     std::map<const Stmt*, std::string> loop_ends_;
     std::string data_items_label_;  // the DATA text, once READ or RESTORE needs it
     bool needs_data_numbers_ = false;  // a READ into a numeric target
-    // The print helpers the program calls (codegen.cpp writes them).
-    enum PrintHelper : uint8_t { kPrintView = 1, kPrintFloat = 2, kPrintSigned = 4, kPrintUnsigned = 8, kPrintTab = 16 };
-    uint8_t print_helpers_ = 0;
-    std::string print_helpers_text();
-    bool needs_wrap64_ = false;
+    uint8_t emitted_helpers_ = 0;  // the EmittedHelper routines the program calls
 };
 
 #define QXC_DECLARE_EMITTER(kind, type) \

@@ -927,8 +927,7 @@ private:
             if (!guess.empty()) fail(t, "'" + std::string(t.text) + "' is not a type; did you mean '" + guess + "'?");
         }
         if (type == Type::None) {
-            fail(t, "expected a type (BYTE, SHORT, WORD, INTEGER, DWORD, LONGINT, ULONGINT, SINGLE, DOUBLE, EXTENDED or STRING), found " +
-                        found(t));
+            fail(t, "expected a type (" + value_type_list() + "), found " + found(t));
         }
         advance();
         return type;
@@ -996,7 +995,6 @@ private:
         in_procedure_ = was_in_procedure;
         procedure_kind_ = outer_kind;
         if (at(TokenKind::KwEnd)) {
-            proc->end_where = peek().where;
             advance();
             const Token& closer = advance();
             if (closer.kind != keyword.kind) {

@@ -49,9 +49,15 @@ static_assert(sizeof(ArrayDesc::last_dimension) == 2 && sizeof(ArrayDesc::lower_
 static_assert(sizeof(ArrayDesc::lower[0]) == 4 && sizeof(ArrayDesc::stride[0]) == 4 && sizeof(ArrayDesc::size) == 4,
               "32-bit instructions read and write bounds, strides and the size");
 static_assert(sizeof(ArrayDesc::data) == 8, "addq adds the storage's address");
-// The subscript list array_element reads: one 32-bit slot per dimension,
-// in an area that keeps the stack 16-byte aligned.
-constexpr int kSubscriptArea = (kMaxDimensions * 4 + 15) / 16 * 16;
+// One dimension's place in the lower bounds, upper bounds and strides.
+constexpr int kBoundWidth = sizeof(ArrayDesc::lower[0]);
+static_assert(sizeof(ArrayDesc::upper[0]) == kBoundWidth && sizeof(ArrayDesc::stride[0]) == kBoundWidth,
+              "one index reaches a dimension's bounds and stride");
+// The subscript list array_element reads: one int32_t per dimension, in an
+// area that keeps the stack 16-byte aligned.
+constexpr int kSubscriptWidth = sizeof(int32_t);
+static_assert(kSubscriptWidth * 2 == 8, "one 64-bit push writes two subscripts");
+constexpr int kSubscriptArea = (kMaxDimensions * kSubscriptWidth + 15) / 16 * 16;
 
 // A VARIANT variable: the runtime's cell (VariantCell), then the string that
 // keeps the text it holds, so the text outlives the temporary it came from.

@@ -1,5 +1,8 @@
 #include "types.h"
 
+#include <algorithm>
+
+#include "internal_error.h"
 #include "runtime_layout.h"
 
 namespace qxc {
@@ -17,28 +20,7 @@ uint32_t storage_size(Type t) {
         case Type::Variant: return layout::kVariantSize;
         case Type::None: return 0;
     }
-    return 0;
-}
-
-const char* type_name(Type t) {
-    switch (t) {
-        case Type::None: return "no value";
-        case Type::Byte: return "BYTE";
-        case Type::Short: return "SHORT";
-        case Type::Word: return "WORD";
-        case Type::Integer: return "INTEGER";
-        case Type::Dword: return "DWORD";
-        case Type::LongInt: return "LONGINT";
-        case Type::ULongInt: return "ULONGINT";
-        case Type::Single: return "SINGLE";
-        case Type::Double: return "DOUBLE";
-        case Type::Extended: return "EXTENDED";
-        case Type::String: return "STRING";
-        case Type::Record: return "a record";
-        case Type::Memory: return "MEMORY";
-        case Type::Variant: return "VARIANT";
-    }
-    return "?";
+    QXC_INTERNAL_ERROR("a type with no size");
 }
 
 namespace {
@@ -48,6 +30,7 @@ struct TypeName {
     Type type;
 };
 
+// Each type's own name first: messages use it.
 constexpr TypeName kTypeNames[] = {
     {"BYTE", Type::Byte},     {"SHORT", Type::Short},   {"WORD", Type::Word},
     {"INTEGER", Type::Integer}, {"LONG", Type::Integer}, {"DWORD", Type::Dword},
@@ -66,6 +49,15 @@ bool same_folded(std::string_view folded, const char* upper) {
 
 }  // namespace
 
+const char* type_name(Type t) {
+    if (t == Type::None) return "no value";
+    if (t == Type::Record) return "a record";
+    for (const TypeName& n : kTypeNames) {
+        if (n.type == t) return n.name;
+    }
+    QXC_INTERNAL_ERROR("a type with no name");
+}
+
 Type type_from_name(std::string_view folded) {
     for (const TypeName& t : kTypeNames) {
         if (same_folded(folded, t.name)) return t.type;
@@ -79,6 +71,22 @@ std::vector<std::string> value_type_names() {
         if (!is_object_type(t.type)) names.push_back(t.name);
     }
     return names;
+}
+
+std::string value_type_list() {
+    std::vector<const char*> names;
+    std::vector<Type> seen;
+    for (const TypeName& t : kTypeNames) {
+        if (is_object_type(t.type) || std::find(seen.begin(), seen.end(), t.type) != seen.end()) continue;
+        seen.push_back(t.type);
+        names.push_back(t.name);
+    }
+    std::string list;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) list += i + 1 == names.size() ? " or " : ", ";
+        list += names[i];
+    }
+    return list;
 }
 
 }  // namespace qxc

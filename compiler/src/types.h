@@ -48,6 +48,9 @@ Type type_from_name(std::string_view folded);
 // The names of the number types and STRING as the user writes them, for
 // "did you mean" suggestions after AS.
 std::vector<std::string> value_type_names();
+// The same types for a message, each once by its own name: "BYTE, SHORT,
+// ..., EXTENDED or STRING".
+std::string value_type_list();
 
 }  // namespace qxc
 

@@ -1,4 +1,4 @@
-// The two byte movers every area of the runtime uses.
+// The byte movers: the two every area of the runtime uses, and SWAP's.
 #include "rtlib/core.h"
 
 void fill_bytes(void* dst, uint32_t count, int32_t value) {
@@ -37,4 +37,24 @@ void copy_bytes(const void* src, void* dst, uint32_t count) {
         out += 4;
     }
     for (uint32_t rest = count % 4; rest; --rest) *out++ = *in++;
+}
+
+void swap_bytes(void* __restrict a, void* __restrict b, uint32_t count) {
+    auto* x = static_cast<unsigned char*>(a);
+    auto* y = static_cast<unsigned char*>(b);
+    // Whole quadwords while eight bytes remain, then byte by byte.
+    for (uint32_t quad = count / 8; quad; --quad) {
+        uint64_t p, q;
+        __builtin_memcpy(&p, x, 8);
+        __builtin_memcpy(&q, y, 8);
+        __builtin_memcpy(x, &q, 8);
+        __builtin_memcpy(y, &p, 8);
+        x += 8;
+        y += 8;
+    }
+    for (uint32_t rest = count % 8; rest; --rest) {
+        unsigned char c = *x;
+        *x++ = *y;
+        *y++ = c;
+    }
 }

@@ -28,6 +28,8 @@ void print_newline(void) {
     rt::sys::write(stdout_handle, line_end_text.data, line_end_text.length);
 }
 
+void print_tab(void) { print_text(tab_text); }
+
 StrView tab_to(int32_t column_now, int32_t n) {
     if (n < 1) n = 1;
     bool new_line = column_now > n - 1;

@@ -61,6 +61,9 @@ RTLIB_API void heap_free(void* address, uint32_t bytes);
 RTLIB_API void fill_bytes(void* dst, uint32_t count, int32_t value);
 // Copies count bytes from src to dst, front to back (source first).
 RTLIB_API void copy_bytes(const void* src, void* dst, uint32_t count);
+// SWAP of two records or fixed-length strings: exchanges the count bytes
+// at a with those at b, which do not overlap.
+RTLIB_API void swap_bytes(void* a, void* b, uint32_t count);
 
 // ---- Dynamic strings and temporaries --------------------------------------
 // A size or count that the heap cannot hold ends the program with

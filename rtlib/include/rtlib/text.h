@@ -38,6 +38,12 @@ RTLIB_API StrView hex_text(uint32_t value);
 RTLIB_API int64_t print_text(StrView text);
 // Ends the line: carriage return and line feed, one write.
 RTLIB_API void print_newline(void);
+// PRINT's items, one call each: the decimal text of a signed or unsigned
+// 32-bit integer as signed_text and unsigned_text write it; a tab (the
+// comma between items).
+RTLIB_API void print_signed(int32_t value);
+RTLIB_API void print_unsigned(uint32_t value);
+RTLIB_API void print_tab(void);
 // The console's column, 0-based: where print_text and print_newline leave
 // the cursor, as a terminal moves it (a UTF-8 character is one column, a
 // tab goes to the next multiple of 8, escape sequences take none, LOCATE

@@ -1,4 +1,4 @@
-// fill_bytes and copy_bytes touch exactly the bytes they are asked to.
+// fill_bytes, copy_bytes and swap_bytes touch exactly the bytes they are asked to.
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -44,6 +44,22 @@ TEST(CopyBytes, MovesTextTowardTheFrontWhenRangesOverlap) {
             for (uint32_t i = 0; i < count; ++i) {
                 ASSERT_EQ(buffer[i], original[i + shift]) << "count " << count << " shift " << shift << " byte " << i;
             }
+        }
+    }
+}
+
+TEST(SwapBytes, ExchangesExactlyCountBytes) {
+    // Counts below, at and past the eight-byte steps, and between them.
+    for (uint32_t count : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 17u, 100u}) {
+        std::vector<unsigned char> a(count + 8, kGuard), b(count + 8, kGuard);
+        std::iota(a.begin() + 4, a.begin() + 4 + count, 1);
+        std::iota(b.begin() + 4, b.begin() + 4 + count, 101);
+        std::vector<unsigned char> a_before = a, b_before = b;
+        swap_bytes(a.data() + 4, b.data() + 4, count);
+        for (uint32_t i = 0; i < a.size(); ++i) {
+            bool inside = i >= 4 && i < 4 + count;
+            ASSERT_EQ(a[i], inside ? b_before[i] : kGuard) << "count " << count << " byte " << i;
+            ASSERT_EQ(b[i], inside ? a_before[i] : kGuard) << "count " << count << " byte " << i;
         }
     }
 }
