@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "expression_facts.h"
+#include "internal_error.h"
 #include "node_pool.h"
 #include "source.h"
 #include "token.h"
@@ -74,12 +75,14 @@ struct Expr {
 
     // Checked.
     Variable* variable = nullptr;        // a variable or a FUNCTION's own result slot
-    Procedure* procedure = nullptr;      // a FUNCTION call
     const Builtin* builtin = nullptr;    // a built-in function or property
-    const Field* field = nullptr;        // Field: the field of the record variable or element
+    union {                              // by kind:
+        Procedure* procedure = nullptr;  // FunctionCall: the FUNCTION called
+        const Field* field;              // Field: the field of the record variable or element
+    };
 
-    // The code generator's: filled on its first look at the node.
-    mutable ExprFacts facts;
+    // The code generator's: made on its first look at the node.
+    mutable std::unique_ptr<ExprFacts> facts;
 
     static void* operator new(size_t) { return node_pool<Expr>().allocate(); }
     static void operator delete(void* p) { node_pool<Expr>().release(p); }
@@ -87,37 +90,45 @@ struct Expr {
 
 // ---- Statements ----
 
+// Every statement kind, with the struct that holds its fields. Kinds that
+// share a struct read the same fields (INPUT and LINE INPUT, DIM, CONST and
+// REDIM). The code generator's dispatch is made from this list.
+#define QXC_STATEMENT_KINDS(X)                                                               \
+    X(Assign, AssignStmt)               /* target = value */                                 \
+    X(Print, PrintStmt)                 /* PRINT items */                                    \
+    X(Call, CallStmt)                   /* a SUB or built-in statement with arguments */     \
+    X(If, IfStmt)                                                                            \
+    X(While, LoopStmt)                                                                       \
+    X(DoLoop, LoopStmt)                                                                      \
+    X(For, ForStmt)                                                                          \
+    X(Exit, ExitStmt)                   /* EXIT FOR / WHILE / DO / SUB / FUNCTION */         \
+    X(End, EndStmt)                     /* END: the program stops */                         \
+    X(Dim, DeclarationStmt)             /* DIM, LOCAL: code for the arrays it shapes */      \
+    X(Const, DeclarationStmt)           /* no code */                                        \
+    X(Definition, DefinitionStmt)       /* SUB, FUNCTION, TYPE or OPTION where it stands */  \
+    X(Label, LabelStmt)                                                                      \
+    X(Input, InputStmt)                 /* INPUT ["prompt";] target { , target } */          \
+    X(Data, DataStmt)                   /* DATA items; no code */                            \
+    X(Read, ReadStmt)                   /* READ target { , target } */                       \
+    X(Restore, RestoreStmt)             /* RESTORE [label] */                                \
+    X(Redim, DeclarationStmt)           /* new bounds for arrays, keeping their bytes */     \
+    X(FileOpen, OpenStmt)               /* OPEN path FOR mode AS #n */                       \
+    X(FilePrint, PrintStmt)             /* PRINT #n, items */                                \
+    X(FileLineInput, FileInputStmt)     /* LINE INPUT #n, variable */                        \
+    X(FileSeek, SeekStmt)               /* SEEK #n, position */                              \
+    X(FileClose, CloseStmt)             /* CLOSE [#n { , #m }] */                            \
+    X(FileWrite, WriteStmt)             /* WRITE #n [, items] */                             \
+    X(FileInput, FileInputStmt)         /* INPUT #n, targets */                              \
+    X(LineInput, InputStmt)             /* LINE INPUT ["prompt";] target */                  \
+    X(Swap, SwapStmt)                   /* SWAP a, b */                                      \
+    X(Erase, EraseStmt)                 /* ERASE array { , array } */                        \
+    X(Select, SelectStmt)               /* SELECT CASE */                                    \
+    X(Continue, ExitStmt)               /* CONTINUE FOR / WHILE / DO */
+
 enum class StmtKind : uint8_t {
-    Assign,   // target = value
-    Print,    // PRINT items
-    Call,     // a SUB or built-in statement with arguments
-    If,
-    While,
-    DoLoop,
-    For,
-    Exit,     // EXIT FOR / WHILE / DO / SUB / FUNCTION
-    End,      // END: the program stops
-    Dim,      // DIM: declarations; code for the arrays it shapes
-    Const,    // declarations; no code
-    Definition,  // SUB, FUNCTION, TYPE or OPTION where it stands: no code there
-    Label,
-    Input,    // INPUT ["prompt";] target { , target }: args[0] the prompt or null, then the targets
-    Data,     // DATA items; no code
-    Read,     // READ target { , target }
-    Restore,  // RESTORE [label]
-    Redim,    // REDIM: new bounds for arrays, keeping their bytes
-    FileOpen,       // OPEN path FOR mode AS #n
-    FilePrint,      // PRINT #n, items
-    FileLineInput,  // LINE INPUT #n, variable
-    FileSeek,       // SEEK #n, position
-    FileClose,      // CLOSE [#n { , #m }]: args are the numbers, none for every number
-    FileWrite,      // WRITE #n [, items]: args[0] the number, then the items
-    FileInput,      // INPUT #n, targets: args[0] the number, then the targets
-    LineInput,      // LINE INPUT ["prompt";] target: args as Input
-    Swap,           // SWAP a, b
-    Erase,          // ERASE array { , array }: args are the arrays
-    Select,         // SELECT CASE: args[0] the value; branches: its CASEs in order
-    Continue,       // CONTINUE FOR / WHILE / DO (exit_kind says which)
+#define QXC_KIND(kind, type) kind,
+    QXC_STATEMENT_KINDS(QXC_KIND)
+#undef QXC_KIND
 };
 
 enum class OpenFor : uint8_t { Input, Output, Append };
@@ -167,55 +178,274 @@ struct IfBranch {
     std::vector<CaseItem> cases;  // Select: none for CASE ELSE
 };
 
+// What a statement is made of, for walks that need no kind of their own:
+// each statement hands every part to the matching call.
+class StmtParts {
+public:
+    virtual void value(const Expr* /*e*/) {}        // read (may be null)
+    virtual void target(const Expr* /*e*/) {}       // may be written, or passed to be written
+    virtual void block(const Block& /*b*/) {}       // statements nested in it
+    virtual void assigns(const Variable* /*v*/) {}  // written directly: a FOR's index
+    virtual void calls(const Procedure* /*p*/) {}   // a SUB it calls
+protected:
+    ~StmtParts() = default;
+};
+
+// The header every statement has; its kind says which struct below it is.
 struct Stmt {
+    explicit Stmt(StmtKind k) : kind(k) {}
+    virtual ~Stmt() = default;
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+
     StmtKind kind;
-    ExitKind exit_kind = ExitKind::For;
-    OpenFor open_for = OpenFor::Input; // FileOpen
-    bool test_at_top = true;           // DoLoop: WHILE/UNTIL after DO
-    bool until = false;                // DoLoop: UNTIL rather than WHILE
-    bool has_step = false;             // For
-    bool is_local = false;             // Dim: LOCAL, whose names live in each call's frame
-    bool continued = false;            // For/While/DoLoop, checked: a CONTINUE goes on with it
-    Location where;
     uint32_t length = 1;
+    Location where;
+
+    virtual void parts(StmtParts& p) const = 0;
+
+    // The statement as the struct of its kind.
+    template <typename T>
+    T& as() {
+        if (!T::holds(kind)) QXC_INTERNAL_ERROR("a statement is read as a kind it is not");
+        return static_cast<T&>(*this);
+    }
+    template <typename T>
+    const T& as() const {
+        if (!T::holds(kind)) QXC_INTERNAL_ERROR("a statement is read as a kind it is not");
+        return static_cast<const T&>(*this);
+    }
+};
+
+// A statement struct: its kinds, and nodes of its own size from the pool.
+template <typename Self, StmtKind... Kinds>
+struct StmtOf : Stmt {
+    static constexpr StmtKind kKinds[] = {Kinds...};
+    StmtOf() : Stmt(kKinds[0]) {}
+    static bool holds(StmtKind k) { return ((k == Kinds) || ...); }
+    static void* operator new(size_t) { return node_pool<Self>().allocate(); }
+    static void operator delete(void* p) { node_pool<Self>().release(p); }
+};
+
+struct AssignStmt : StmtOf<AssignStmt, StmtKind::Assign> {
+    ExprPtr target;  // a variable, element or field (or, as parsed, MID$(...))
+    ExprPtr value;
+    void parts(StmtParts& p) const override {
+        p.target(target.get());
+        p.value(value.get());
+    }
+};
+
+// PRINT [USING format;] items, and PRINT #n, [USING format;] items.
+struct PrintStmt : StmtOf<PrintStmt, StmtKind::Print, StmtKind::FilePrint> {
+    ExprPtr file_number;  // FilePrint
+    ExprPtr format;       // the format of USING, or null
+    std::vector<PrintItem> items;
+    void parts(StmtParts& p) const override {
+        p.value(file_number.get());
+        p.value(format.get());
+        for (const PrintItem& item : items) p.value(item.value.get());
+    }
+};
+
+// A SUB, a built-in statement, or a method of a MEMORY variable.
+struct CallStmt : StmtOf<CallStmt, StmtKind::Call> {
+    std::string name;
     Location name_where;
-    uint32_t ordinal = 0;              // Redim: its number in the program, from 1
-
-    // The operands, read through the named accessors below. Call: the
-    // arguments; Read: the targets.
     std::vector<ExprPtr> args;
-    std::string name;                  // Call: the procedure; For: the index; Label, Restore: the label
-    std::string data_items;            // Data: the items as written, commas included
-    std::vector<PrintItem> items;      // Print
-    ExprPtr format;                    // Print, FilePrint: the format of USING, or null
-    std::vector<Declaration> declarations;  // Dim, Const
-    std::vector<IfBranch> branches;    // If, Select
-    Block body;                        // While, DoLoop, For
-
     // Checked.
-    uint32_t loop_id = 0;              // For/While/DoLoop: numbers its labels
-    int32_t items_before = 0;          // Restore: DATA items before the label (0 without one)
-    Variable* index = nullptr;         // For
-    Procedure* procedure = nullptr;    // Call of a SUB
-    const Builtin* builtin = nullptr;  // Call of a built-in statement
-    Variable* object = nullptr;        // Call of a method of a MEMORY variable
-    Stmt* exit_target = nullptr;       // Exit FOR/WHILE/DO, Continue: the loop it leaves or goes on with
+    Procedure* procedure = nullptr;    // a SUB
+    const Builtin* builtin = nullptr;  // a built-in statement
+    Variable* object = nullptr;        // the MEMORY variable of a method
+    void parts(StmtParts& p) const override {
+        if (procedure) p.calls(procedure);
+        for (const auto& a : args) p.target(a.get());
+    }
+};
 
-    // Assign, Input, LineInput, FileLineInput: the (first) variable, element or field written.
-    Expr& target() const { return *args[kind == StmtKind::Assign ? 0 : 1]; }
-    Expr& value() const { return *args[1]; }  // Assign
-    // While, DoLoop: the condition; null for a DO ... LOOP without one.
-    Expr* condition() const { return args.empty() ? nullptr : args[0].get(); }
-    Expr& start() const { return *args[0]; }  // For
-    Expr& limit() const { return *args[1]; }  // For
-    Expr& step() const { return *args[2]; }   // For, when has_step
-    Expr* prompt() const { return args[0].get(); }  // Input: null without one
-    Expr& file_number() const { return *args[0]; }  // FileOpen, FilePrint, FileLineInput, FileSeek
-    Expr& path() const { return *args[1]; }         // FileOpen
-    Expr& position() const { return *args[1]; }     // FileSeek
+struct IfStmt : StmtOf<IfStmt, StmtKind::If> {
+    std::vector<IfBranch> branches;
+    void parts(StmtParts& p) const override {
+        for (const IfBranch& b : branches) {
+            p.value(b.condition.get());
+            p.block(b.body);
+        }
+    }
+};
 
-    static void* operator new(size_t) { return node_pool<Stmt>().allocate(); }
-    static void operator delete(void* p) { node_pool<Stmt>().release(p); }
+struct SelectStmt : StmtOf<SelectStmt, StmtKind::Select> {
+    ExprPtr value;
+    std::vector<IfBranch> branches;  // its CASEs in order
+    void parts(StmtParts& p) const override {
+        p.value(value.get());
+        for (const IfBranch& b : branches) {
+            for (const CaseItem& item : b.cases) {
+                p.value(item.value.get());
+                p.value(item.upper.get());
+            }
+            p.block(b.body);
+        }
+    }
+};
+
+// WHILE ... WEND and DO ... LOOP.
+struct LoopStmt : StmtOf<LoopStmt, StmtKind::While, StmtKind::DoLoop> {
+    ExprPtr condition;         // null for a DO ... LOOP without one
+    bool test_at_top = true;   // DoLoop: WHILE/UNTIL after DO
+    bool until = false;        // DoLoop: UNTIL rather than WHILE
+    bool continued = false;    // checked: a CONTINUE goes on with it
+    uint32_t loop_id = 0;      // checked: numbers its labels
+    Block body;
+    void parts(StmtParts& p) const override {
+        p.value(condition.get());
+        p.block(body);
+    }
+};
+
+struct ForStmt : StmtOf<ForStmt, StmtKind::For> {
+    std::string index_name;
+    Location index_where;
+    ExprPtr start;
+    ExprPtr limit;
+    ExprPtr step;              // null without STEP
+    bool continued = false;    // checked: a CONTINUE goes on with it
+    uint32_t loop_id = 0;      // checked: numbers its labels
+    Variable* index = nullptr; // checked
+    Block body;
+    void parts(StmtParts& p) const override {
+        p.value(start.get());
+        p.value(limit.get());
+        p.value(step.get());
+        p.assigns(index);
+        p.block(body);
+    }
+};
+
+// EXIT and CONTINUE.
+struct ExitStmt : StmtOf<ExitStmt, StmtKind::Exit, StmtKind::Continue> {
+    ExitKind exit_kind = ExitKind::For;
+    Stmt* loop = nullptr;  // checked, FOR/WHILE/DO: the loop it leaves or goes on with
+    void parts(StmtParts&) const override {}
+};
+
+struct EndStmt : StmtOf<EndStmt, StmtKind::End> {
+    void parts(StmtParts&) const override {}
+};
+
+// DIM and LOCAL, CONST, REDIM.
+struct DeclarationStmt : StmtOf<DeclarationStmt, StmtKind::Dim, StmtKind::Const, StmtKind::Redim> {
+    bool is_local = false;  // LOCAL, whose names live in each call's frame
+    uint32_t ordinal = 0;   // Redim: its number in the program, from 1
+    std::vector<Declaration> declarations;
+    void parts(StmtParts& p) const override {
+        for (const Declaration& d : declarations) {
+            p.value(d.value.get());
+            for (const ArrayBound& b : d.bounds) {
+                p.value(b.lower.get());
+                p.value(b.upper.get());
+            }
+        }
+    }
+};
+
+// SUB, FUNCTION, TYPE or OPTION where it stands: no code there.
+struct DefinitionStmt : StmtOf<DefinitionStmt, StmtKind::Definition> {
+    void parts(StmtParts&) const override {}
+};
+
+struct LabelStmt : StmtOf<LabelStmt, StmtKind::Label> {
+    std::string name;
+    void parts(StmtParts&) const override {}
+};
+
+// INPUT and LINE INPUT from the console.
+struct InputStmt : StmtOf<InputStmt, StmtKind::Input, StmtKind::LineInput> {
+    ExprPtr prompt;  // null without one
+    std::vector<ExprPtr> targets;
+    void parts(StmtParts& p) const override {
+        p.value(prompt.get());
+        for (const auto& t : targets) p.target(t.get());
+    }
+};
+
+struct DataStmt : StmtOf<DataStmt, StmtKind::Data> {
+    std::string items;  // as written, commas included
+    void parts(StmtParts&) const override {}
+};
+
+struct ReadStmt : StmtOf<ReadStmt, StmtKind::Read> {
+    std::vector<ExprPtr> targets;
+    void parts(StmtParts& p) const override {
+        for (const auto& t : targets) p.target(t.get());
+    }
+};
+
+struct RestoreStmt : StmtOf<RestoreStmt, StmtKind::Restore> {
+    std::string label;        // empty without one
+    Location label_where;
+    int32_t items_before = 0; // checked: DATA items before the label (0 without one)
+    void parts(StmtParts&) const override {}
+};
+
+struct OpenStmt : StmtOf<OpenStmt, StmtKind::FileOpen> {
+    OpenFor mode = OpenFor::Input;
+    ExprPtr number;
+    ExprPtr path;
+    void parts(StmtParts& p) const override {
+        p.value(number.get());
+        p.value(path.get());
+    }
+};
+
+// INPUT #n, targets and LINE INPUT #n, target.
+struct FileInputStmt : StmtOf<FileInputStmt, StmtKind::FileInput, StmtKind::FileLineInput> {
+    ExprPtr number;
+    std::vector<ExprPtr> targets;
+    void parts(StmtParts& p) const override {
+        p.value(number.get());
+        for (const auto& t : targets) p.target(t.get());
+    }
+};
+
+struct SeekStmt : StmtOf<SeekStmt, StmtKind::FileSeek> {
+    ExprPtr number;
+    ExprPtr position;
+    void parts(StmtParts& p) const override {
+        p.value(number.get());
+        p.value(position.get());
+    }
+};
+
+struct CloseStmt : StmtOf<CloseStmt, StmtKind::FileClose> {
+    std::vector<ExprPtr> numbers;  // none for every number
+    void parts(StmtParts& p) const override {
+        for (const auto& n : numbers) p.value(n.get());
+    }
+};
+
+struct WriteStmt : StmtOf<WriteStmt, StmtKind::FileWrite> {
+    ExprPtr number;
+    std::vector<ExprPtr> items;
+    void parts(StmtParts& p) const override {
+        p.value(number.get());
+        for (const auto& item : items) p.value(item.get());
+    }
+};
+
+struct SwapStmt : StmtOf<SwapStmt, StmtKind::Swap> {
+    ExprPtr first;
+    ExprPtr second;
+    void parts(StmtParts& p) const override {
+        p.target(first.get());
+        p.target(second.get());
+    }
+};
+
+struct EraseStmt : StmtOf<EraseStmt, StmtKind::Erase> {
+    std::vector<ExprPtr> arrays;
+    void parts(StmtParts& p) const override {
+        for (const auto& a : arrays) p.value(a.get());
+    }
 };
 
 // ---- Declarations ----

@@ -9,10 +9,16 @@ namespace qxc {
 
 template <typename Visit>
 void for_each_statement(Block& block, Visit&& visit) {
+    struct Nested final : StmtParts {
+        Visit& visit;
+        explicit Nested(Visit& v) : visit(v) {}
+        // Statements hand their blocks as const; the walk's tree is its own to change.
+        void block(const Block& b) override { for_each_statement(const_cast<Block&>(b), visit); }
+    };
     for (auto& stmt : block) {
         visit(*stmt);
-        for (IfBranch& b : stmt->branches) for_each_statement(b.body, visit);
-        for_each_statement(stmt->body, visit);
+        Nested nested(visit);
+        stmt->parts(nested);
     }
 }
 

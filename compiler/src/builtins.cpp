@@ -76,8 +76,12 @@ constexpr Builtin keeping_texts(Builtin b) {
 }
 
 // A function of a number that is a few x87 instructions on its argument:
-// the texts before it are as safe as around the argument itself.
-constexpr Builtin inline_number(Builtin b, ValueHook hook) { return keeping_texts(with(b, hook)); }
+// the texts before it are as safe as around the argument itself, and so are
+// the x87 registers beyond the two it takes.
+constexpr Builtin inline_number(Builtin b, ValueHook hook) {
+    b.calls_out = false;
+    return keeping_texts(with(b, hook));
+}
 
 // A text that only an item of PRINT to the console may be.
 constexpr Builtin print_item(Builtin b) {
@@ -177,8 +181,8 @@ constexpr Builtin kBuiltins[] = {
     function("RND", Type::Integer, {A::Int32}, "rnd", "RND(n)"),
     function("RND", Type::Extended, {}, "rnd_float", "RND"),
     function("FIX", Type::Extended, {A::Float}, "truncate_float", "FIX(number)"),
-    function("INT", Type::Extended, {A::Float}, "floor_float", "INT(number)"),
-    function("SQR", Type::Extended, {A::Float}, "square_root", "SQR(number)"),
+    inline_number(function("INT", Type::Extended, {A::Float}, nullptr, "INT(number)"), &Emitter::floor_value),
+    inline_number(function("SQR", Type::Extended, {A::Float}, nullptr, "SQR(number)"), &Emitter::root_value),
     function("SIN", Type::Extended, {A::Float}, "sine", "SIN(radians)"),
     function("COS", Type::Extended, {A::Float}, "cosine", "COS(radians)"),
     function("TAN", Type::Extended, {A::Float}, "tangent", "TAN(radians)"),

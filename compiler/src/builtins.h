@@ -19,7 +19,7 @@ namespace qxc {
 
 class Emitter;
 struct Expr;
-struct Stmt;
+struct CallStmt;
 
 // How a source argument is handed to the runtime operation.
 enum class ArgKind : uint8_t {
@@ -43,7 +43,7 @@ enum class Receiver : uint8_t { None, Object, StringVariable, MemoryVariable };
 
 // Code of its own for a built-in that is more than one runtime call.
 using ValueHook = void (Emitter::*)(const Expr&);
-using StatementHook = void (Emitter::*)(const Stmt&);
+using StatementHook = void (Emitter::*)(const CallStmt&);
 
 constexpr int kMaxBuiltinArgs = 4;
 

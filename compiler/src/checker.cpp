@@ -125,9 +125,10 @@ private:
     void collect_declarations(Block& block, Scope& scope, Procedure* owner) {
         for_each_statement(block, [&](Stmt& stmt) {
             if (stmt.kind == StmtKind::Dim) {
-                if (stmt.is_local && !owner) procedure_checks_.local_outside_procedure(stmt);
-                Storage storage = !owner ? Storage::Global : stmt.is_local ? Storage::Local : Storage::Static;
-                for (Declaration& d : stmt.declarations) {
+                DeclarationStmt& dim = stmt.as<DeclarationStmt>();
+                if (dim.is_local && !owner) procedure_checks_.local_outside_procedure(dim);
+                Storage storage = !owner ? Storage::Global : dim.is_local ? Storage::Local : Storage::Static;
+                for (Declaration& d : dim.declarations) {
                     if (name_is_taken(d.name, d.where, scope)) continue;
                     d.variable = new_variable(d.name, d.where, d.type, storage, owner);
                     if (d.is_array) arrays_.declare(d, *d.variable);
@@ -137,7 +138,7 @@ private:
                     if (storage == Storage::Local) owner->locals.push_back(d.variable);
                 }
             } else if (stmt.kind == StmtKind::Const) {
-                for (Declaration& d : stmt.declarations) declare_constant(d, scope, owner);
+                for (Declaration& d : stmt.as<DeclarationStmt>().declarations) declare_constant(d, scope, owner);
             }
         });
     }
@@ -605,7 +606,7 @@ private:
     }
 
     // m.Write variable [, count] and m.Clear.
-    void check_memory_method(Stmt& s, Variable& object, const std::string& member) {
+    void check_memory_method(CallStmt& s, Variable& object, const std::string& member) {
         s.object = &object;
         for (auto& a : s.args) check_expr(*a);
         std::string key = "memory." + fold_case(member);
@@ -763,7 +764,7 @@ private:
     // ---- Statements ----
 
     void check_block(Block& block) {
-        for (auto& stmt : block) check_stmt(*stmt);
+        for (auto& stmt : block) check_stmt(stmt);
     }
 
     void expect_number(Expr& e, const std::string& what) {
@@ -780,100 +781,132 @@ private:
         }
     }
 
-    void check_stmt(Stmt& s) {
+    // The slot is the block's: a label or an assignment that turns out to
+    // be a call is replaced by the call.
+    void check_stmt(StmtPtr& slot) {
+        Stmt& s = *slot;
         current_line_ = s.where.line;
         switch (s.kind) {
-            case StmtKind::Assign: return check_assign(s);
+            case StmtKind::Assign: return check_assign(slot);
             case StmtKind::Print:
-                if (s.format) return check_print_using(s);
-                for (PrintItem& item : s.items) {
-                    console_print_item_ = item.value.get();
-                    if (item.value) check_expr(*item.value);
-                    console_print_item_ = nullptr;
-                    if (item.value) settle_variant(*item.value, Type::Variant);  // printed as what it holds
-                }
-                return;
-            case StmtKind::Call: return check_call_statement(s);
+            case StmtKind::FilePrint: return check_print(s.as<PrintStmt>());
+            case StmtKind::Call: return check_call_statement(s.as<CallStmt>());
             case StmtKind::If:
-                for (IfBranch& b : s.branches) {
+                for (IfBranch& b : s.as<IfStmt>().branches) {
                     if (b.condition) check_condition(*b.condition, "IF");
                     check_block(b.body);
                 }
                 return;
             case StmtKind::While:
-                s.loop_id = next_loop_id_++;
-                if (s.condition()) check_condition(*s.condition(), "WHILE");
-                return check_loop_body(s);
-            case StmtKind::DoLoop:
-                s.loop_id = next_loop_id_++;
-                if (s.condition()) check_condition(*s.condition(), s.until ? "UNTIL" : "WHILE");
-                return check_loop_body(s);
-            case StmtKind::For: return check_for(s);
-            case StmtKind::Exit: return check_exit(s);
-            case StmtKind::Continue: return check_continue(s);
-            case StmtKind::Select: return check_select(s);
+            case StmtKind::DoLoop: {
+                LoopStmt& loop = s.as<LoopStmt>();
+                loop.loop_id = next_loop_id_++;
+                if (loop.condition) {
+                    check_condition(*loop.condition, s.kind == StmtKind::DoLoop && loop.until ? "UNTIL" : "WHILE");
+                }
+                return check_loop_body(s, loop.body);
+            }
+            case StmtKind::For: return check_for(s.as<ForStmt>());
+            case StmtKind::Exit: return check_exit(s.as<ExitStmt>());
+            case StmtKind::Continue: return check_continue(s.as<ExitStmt>());
+            case StmtKind::Select: return check_select(s.as<SelectStmt>());
             case StmtKind::Input:
-            case StmtKind::LineInput: return check_input(s);
-            case StmtKind::Swap: return check_swap(s);
-            case StmtKind::Erase: return check_erase(s);
+            case StmtKind::LineInput: return check_input(s.as<InputStmt>());
+            case StmtKind::Swap: return check_swap(s.as<SwapStmt>());
+            case StmtKind::Erase: return check_erase(s.as<EraseStmt>());
             case StmtKind::Read:
-                for (auto& target : s.args) check_read_target(*target, "READ");
+                for (auto& target : s.as<ReadStmt>().targets) check_read_target(*target, "READ");
                 return;
             case StmtKind::Data:
             case StmtKind::Restore: return;  // the DATA list's own check
-            case StmtKind::FileOpen:
-            case StmtKind::FilePrint:
+            case StmtKind::FileOpen: {
+                OpenStmt& open = s.as<OpenStmt>();
+                check_file_number_expr(*open.number);
+                if (is_numeric(check_expr(*open.path))) {
+                    diagnostics_.error(open.path->where, "the file name of OPEN must be a string, not a number",
+                                       open.path->length);
+                }
+                return;
+            }
             case StmtKind::FileLineInput:
-            case StmtKind::FileSeek: return check_file_statement(s);
-            case StmtKind::FileWrite:
-            case StmtKind::FileInput:
-                check_expr(*s.args[0]);
-                check_file_number(*s.args[0]);
-                for (size_t i = 1; i < s.args.size(); ++i) {
-                    if (s.kind == StmtKind::FileWrite) check_expr(*s.args[i]);
-                    else check_read_target(*s.args[i], "INPUT #");
-                }
+            case StmtKind::FileInput: {
+                FileInputStmt& input = s.as<FileInputStmt>();
+                check_file_number_expr(*input.number);
+                if (s.kind == StmtKind::FileLineInput) return check_line_target(*input.targets[0]);
+                for (auto& target : input.targets) check_read_target(*target, "INPUT #");
                 return;
+            }
+            case StmtKind::FileSeek: {
+                SeekStmt& seek = s.as<SeekStmt>();
+                check_file_number_expr(*seek.number);
+                expect_number(*seek.position, "the position of SEEK");
+                return;
+            }
+            case StmtKind::FileWrite: {
+                WriteStmt& write = s.as<WriteStmt>();
+                check_file_number_expr(*write.number);
+                for (auto& item : write.items) check_expr(*item);
+                return;
+            }
             case StmtKind::FileClose:
-                for (auto& n : s.args) {
-                    check_expr(*n);
-                    check_file_number(*n);
-                }
+                for (auto& n : s.as<CloseStmt>().numbers) check_file_number_expr(*n);
                 return;
-            case StmtKind::Dim:
-                if (s.is_local) procedure_checks_.reached_local(s);
-                for (Declaration& d : s.declarations) {
+            case StmtKind::Dim: {
+                DeclarationStmt& dim = s.as<DeclarationStmt>();
+                if (dim.is_local) procedure_checks_.reached_local(dim);
+                for (Declaration& d : dim.declarations) {
                     if (d.is_array && d.variable) arrays_.check_bounds(d);
                 }
                 return;
+            }
             case StmtKind::Redim:
-                for (Declaration& d : s.declarations) {
+                for (Declaration& d : s.as<DeclarationStmt>().declarations) {
                     if (d.variable) arrays_.check_bounds(d);
                 }
                 return;
-            case StmtKind::Label: return check_label(s);
+            case StmtKind::Label: return check_label(slot);
             case StmtKind::End: return;
             case StmtKind::Const:
             case StmtKind::Definition: return;
         }
     }
 
-    // "CLS: PRINT x" at the start of a line reads like a label; a SUB or
-    // a built-in statement of that name is called instead.
-    void check_label(Stmt& s) {
-        std::string key = fold_case(s.name);
-        Procedure* p = find_procedure(key);
-        if ((p && !p->is_function) || find_builtin(key, BuiltinForm::Statement)) {
-            s.kind = StmtKind::Call;
-            s.name_where = s.where;
-            s.length = static_cast<uint32_t>(s.name.size());
-            check_call_statement(s);
+    void check_print(PrintStmt& s) {
+        if (s.file_number) check_file_number_expr(*s.file_number);
+        if (s.format) return check_print_using(s);
+        for (PrintItem& item : s.items) {
+            if (!item.value) continue;
+            if (s.kind == StmtKind::FilePrint) {
+                check_expr(*item.value);
+                continue;
+            }
+            console_print_item_ = item.value.get();
+            check_expr(*item.value);
+            console_print_item_ = nullptr;
+            settle_variant(*item.value, Type::Variant);  // printed as what it holds
         }
     }
 
-    void check_loop_body(Stmt& s) {
+    // "CLS: PRINT x" at the start of a line reads like a label; a SUB or
+    // a built-in statement of that name is called instead.
+    void check_label(StmtPtr& slot) {
+        const LabelStmt& label = slot->as<LabelStmt>();
+        std::string key = fold_case(label.name);
+        Procedure* p = find_procedure(key);
+        if ((p && !p->is_function) || find_builtin(key, BuiltinForm::Statement)) {
+            auto call = std::make_unique<CallStmt>();
+            call->where = call->name_where = label.where;
+            call->length = static_cast<uint32_t>(label.name.size());
+            call->name = label.name;
+            CallStmt& checked = *call;
+            slot = std::move(call);
+            check_call_statement(checked);
+        }
+    }
+
+    void check_loop_body(Stmt& s, Block& body) {
         loops_.push_back(&s);
-        check_block(s.body);
+        check_block(body);
         loops_.pop_back();
     }
 
@@ -930,7 +963,7 @@ private:
     }
 
     // PRINT [#n,] USING format; items: a string format, items of either kind.
-    void check_print_using(Stmt& s) {
+    void check_print_using(PrintStmt& s) {
         Type t = check_expr(*s.format);
         if (t != Type::None && t != Type::String) {
             diagnostics_.error(s.format->where, "the format of PRINT USING must be a string, such as \"##.##\"",
@@ -947,16 +980,17 @@ private:
 
     // MID$(target, start[, count]) = text becomes the built-in statement
     // MID$ with the arguments target, start, count and text.
-    void check_mid_assign(Stmt& s) {
+    void check_mid_assign(StmtPtr& slot) {
+        AssignStmt& s = slot->as<AssignStmt>();
         const Builtin& b = *find_builtin("mid$", BuiltinForm::Statement);
-        std::vector<ExprPtr> args = std::move(s.target().args);
-        ExprPtr value = std::move(s.args[1]);
+        std::vector<ExprPtr> args = std::move(s.target->args);
+        ExprPtr value = std::move(s.value);
         for (auto& a : args) check_expr(*a);
         Type t = check_expr(*value);
         if (args.size() < 2 || args.size() > 3) {
-            diagnostics_.error(s.target().where, "MID$(variable, start[, count]) = text takes 2 or 3 arguments, not " +
+            diagnostics_.error(s.target->where, "MID$(variable, start[, count]) = text takes 2 or 3 arguments, not " +
                                                      std::to_string(args.size()),
-                               s.target().length);
+                               s.target->length);
             return;
         }
         Expr& target = *args[0];
@@ -977,50 +1011,54 @@ private:
             check_expr(*args.back());
         }
         args.push_back(std::move(value));
-        s.kind = StmtKind::Call;
-        s.name = "MID$";
-        s.builtin = &b;
-        s.args = std::move(args);
+        auto call = std::make_unique<CallStmt>();
+        call->where = call->name_where = s.where;
+        call->length = s.length;
+        call->name = "MID$";
+        call->builtin = &b;
+        call->args = std::move(args);
+        slot = std::move(call);
     }
 
-    void check_assign(Stmt& s) {
-        if (s.target().kind == ExprKind::Call && fold_case(s.target().name) == "mid$") return check_mid_assign(s);
-        if (names_record(s.target())) return check_record_assign(s);
-        if (s.target().kind == ExprKind::Member) return check_property_assign(s);
-        Expr& target = s.target();
+    void check_assign(StmtPtr& slot) {
+        AssignStmt& s = slot->as<AssignStmt>();
+        if (s.target->kind == ExprKind::Call && fold_case(s.target->name) == "mid$") return check_mid_assign(slot);
+        if (names_record(*s.target)) return check_record_assign(s);
+        if (s.target->kind == ExprKind::Member) return check_property_assign(s);
+        Expr& target = *s.target;
         Variable* v = is_element_target(target)
                           ? (check_expr(target) == Type::None ? nullptr : target.variable)
                           : check_target(target, "an assignment");
-        Type t = check_expr(s.value());
+        Type t = check_expr(*s.value);
         if (!v || t == Type::None || v->type == Type::None) return;  // reported already
         if (v->type == Type::Memory) {
-            diagnostics_.error(s.target().where, "'" + v->name + "' is a MEMORY object and cannot be assigned; its position can: " +
+            diagnostics_.error(s.target->where, "'" + v->name + "' is a MEMORY object and cannot be assigned; its position can: " +
                                                      v->name + ".position = 0",
-                               s.target().length);
+                               s.target->length);
             return;
         }
         if (v->type == Type::Variant) {
-            if (reads_variant(s.value())) {
-                diagnostics_.error(s.value().where, "a VARIANT takes a number or a string, not another VARIANT",
-                                   s.value().length);
+            if (reads_variant(*s.value)) {
+                diagnostics_.error(s.value->where, "a VARIANT takes a number or a string, not another VARIANT",
+                                   s.value->length);
             }
             return;
         }
-        if (v->type == Type::String && reads_variant(s.value())) settle_variant(s.value(), t = Type::String);
+        if (v->type == Type::String && reads_variant(*s.value)) settle_variant(*s.value, t = Type::String);
         if ((v->type == Type::String) != (t == Type::String)) {
-            diagnostics_.error(s.value().where,
+            diagnostics_.error(s.value->where,
                                "cannot assign a " + std::string(t == Type::String ? "string" : "number") + " to " +
                                    v->name + ", which is " + declared_type(*v) +
                                    (t == Type::String ? "" : "; use STR$ to turn the number into text"),
-                               s.value().length);
+                               s.value->length);
         }
     }
 
     // object.property = value: only a MEMORY object's position takes one.
-    void check_property_assign(Stmt& s) {
-        Expr& target = s.target();
+    void check_property_assign(AssignStmt& s) {
+        Expr& target = *s.target;
         Type want = check_expr(target);
-        Type t = check_expr(s.value());
+        Type t = check_expr(*s.value);
         if (want == Type::None) return;
         const Builtin* m = target.variable && target.variable->type == Type::Memory
                                ? find_builtin("memory." + fold_case(target.member), BuiltinForm::Function)
@@ -1032,11 +1070,11 @@ private:
             return;
         }
         if (t == Type::String) {
-            diagnostics_.error(s.value().where, "the position is a number, not a string", s.value().length);
+            diagnostics_.error(s.value->where, "the position is a number, not a string", s.value->length);
         }
     }
 
-    void check_call_statement(Stmt& s) {
+    void check_call_statement(CallStmt& s) {
         if (check_string_method(s)) return;
         std::string key = fold_case(s.name);
         std::string member;
@@ -1104,30 +1142,14 @@ private:
         }
     }
 
-    void check_file_statement(Stmt& s) {
-        check_expr(s.file_number());
-        check_file_number(s.file_number());
-        switch (s.kind) {
-            case StmtKind::FileOpen:
-                if (is_numeric(check_expr(s.path()))) {
-                    diagnostics_.error(s.path().where, "the file name of OPEN must be a string, not a number",
-                                       s.path().length);
-                }
-                return;
-            case StmtKind::FilePrint:
-                if (s.format) return check_print_using(s);
-                for (PrintItem& item : s.items) {
-                    if (item.value) check_expr(*item.value);
-                }
-                return;
-            case StmtKind::FileLineInput: return check_line_target(s.target());
-            default: expect_number(s.position(), "the position of SEEK"); return;
-        }
+    void check_file_number_expr(Expr& e) {
+        check_expr(e);
+        check_file_number(e);
     }
 
     // s.Method args on a STRING variable: a built-in whose first argument
     // is the string itself. False when the name is no such call.
-    bool check_string_method(Stmt& s) {
+    bool check_string_method(CallStmt& s) {
         size_t dot = s.name.find('.');
         if (dot == std::string::npos) return false;
         std::string object = s.name.substr(0, dot);
@@ -1178,38 +1200,40 @@ private:
         return true;
     }
 
-    void check_for(Stmt& s) {
+    void check_for(ForStmt& s) {
         s.loop_id = next_loop_id_++;
-        Variable* v = find_variable(fold_case(s.name));
-        if (s.name.empty() || (v && v->type == Type::None)) {
+        Variable* v = find_variable(fold_case(s.index_name));
+        uint32_t name_length = static_cast<uint32_t>(s.index_name.size());
+        if (s.index_name.empty() || (v && v->type == Type::None)) {
             // Its first line or its index's declaration is wrong and has been reported.
         } else if (!v) {
-            unknown_name(s.name, s.name_where, static_cast<uint32_t>(s.name.size()), false);
+            unknown_name(s.index_name, s.index_where, name_length, false);
         } else if (v->is_constant || v->is_array || v->storage == Storage::Result || !is_numeric(v->type)) {
-            diagnostics_.error(s.name_where, "the index of FOR must be a numeric variable",
-                               static_cast<uint32_t>(s.name.size()));
+            diagnostics_.error(s.index_where, "the index of FOR must be a numeric variable", name_length);
         } else {
             s.index = v;
         }
-        const char* parts[] = {"the start of FOR", "the limit of FOR", "the STEP of FOR"};
-        for (size_t i = 0; i < s.args.size(); ++i) expect_number(*s.args[i], parts[i]);
+        // After a syntax error in its first line the later parts are missing.
+        if (s.start) expect_number(*s.start, "the start of FOR");
+        if (s.limit) expect_number(*s.limit, "the limit of FOR");
+        if (s.step) expect_number(*s.step, "the STEP of FOR");
         // An integer index without STEP counts its passes in 64 bits.
-        if (s.index && is_integer(s.index->type) && !s.has_step && s.args.size() > 1 && s.args[1]->is_constant) {
-            long double limit = std::nearbyint(s.args[1]->constant);
+        if (s.index && is_integer(s.index->type) && !s.step && s.limit && s.limit->is_constant) {
+            long double limit = std::nearbyint(s.limit->constant);
             bool unsigned64 = s.index->type == Type::ULongInt;
             long double top = unsigned64 ? 18446744073709551616.0L : 9223372036854775808.0L;
             if (!(limit >= -9223372036854775808.0L && limit < top)) {
-                diagnostics_.error(s.args[1]->where,
+                diagnostics_.error(s.limit->where,
                                    std::string("the limit of this FOR is past the 64-bit range its passes are counted in (") +
                                        (unsigned64 ? "0 to 18446744073709551615" : "-9223372036854775808 to 9223372036854775807") +
                                        "); give a limit inside that range",
-                                   s.args[1]->length);
+                                   s.limit->length);
             }
         }
-        check_loop_body(s);
+        check_loop_body(s, s.body);
     }
 
-    void check_exit(Stmt& s) {
+    void check_exit(ExitStmt& s) {
         StmtKind wanted = StmtKind::For;
         const char* name = "FOR";
         switch (s.exit_kind) {
@@ -1229,7 +1253,7 @@ private:
         }
         for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) {
             if ((*it)->kind == wanted) {
-                s.exit_target = *it;
+                s.loop = *it;
                 return;
             }
         }
@@ -1237,14 +1261,15 @@ private:
     }
 
     // CONTINUE goes on with the innermost loop of its kind.
-    void check_continue(Stmt& s) {
+    void check_continue(ExitStmt& s) {
         StmtKind wanted = s.exit_kind == ExitKind::For ? StmtKind::For
                           : s.exit_kind == ExitKind::While ? StmtKind::While
                                                             : StmtKind::DoLoop;
         for (auto it = loops_.rbegin(); it != loops_.rend(); ++it) {
             if ((*it)->kind == wanted) {
-                s.exit_target = *it;
-                (*it)->continued = true;
+                s.loop = *it;
+                if (wanted == StmtKind::For) (*it)->as<ForStmt>().continued = true;
+                else (*it)->as<LoopStmt>().continued = true;
                 return;
             }
         }
@@ -1256,8 +1281,8 @@ private:
     }
 
     // SELECT CASE: every CASE value of the selector's kind, number or string.
-    void check_select(Stmt& s) {
-        Expr* selector = s.args.empty() ? nullptr : s.args[0].get();  // null after a syntax error
+    void check_select(SelectStmt& s) {
+        Expr* selector = s.value.get();  // null after a syntax error
         Type t = selector ? check_expr(*selector) : Type::None;
         bool any_text = false;
         for (IfBranch& b : s.branches) {
@@ -1346,10 +1371,10 @@ private:
         }
     }
 
-    void check_input(Stmt& s) {
-        if (s.prompt()) check_expr(*s.prompt());
-        if (s.kind == StmtKind::LineInput) return check_line_target(s.target());
-        for (size_t i = 1; i < s.args.size(); ++i) check_read_target(*s.args[i], "INPUT");
+    void check_input(InputStmt& s) {
+        if (s.prompt) check_expr(*s.prompt);
+        if (s.kind == StmtKind::LineInput) return check_line_target(*s.targets[0]);
+        for (auto& target : s.targets) check_read_target(*target, "INPUT");
     }
 
     // LINE INPUT's target: a string variable, element or field.
@@ -1509,9 +1534,9 @@ private:
     }
 
     // Box.top = 1, Box.text = "...", or Fox = Box with both of one TYPE.
-    void check_record_assign(Stmt& s) {
-        Expr& target = s.target();
-        Expr& value = s.value();
+    void check_record_assign(AssignStmt& s) {
+        Expr& target = *s.target;
+        Expr& value = *s.value;
         if (target.kind == ExprKind::Member) {
             Type want = check_expr(target);
             Type t = check_expr(value);
@@ -1577,10 +1602,10 @@ private:
     }
 
     // SWAP a, b: two variables, elements or fields of one type.
-    void check_swap(Stmt& s) {
+    void check_swap(SwapStmt& s) {
         Type types[2];
         for (int i = 0; i < 2; ++i) {
-            Expr& t = *s.args[i];
+            Expr& t = i == 0 ? *s.first : *s.second;
             record_value_allowed_ = true;
             if (t.kind == ExprKind::Name) {
                 Variable* v = check_target(t, "SWAP");
@@ -1615,8 +1640,8 @@ private:
             }
         }
         if (types[0] == Type::None || types[1] == Type::None) return;
-        Expr& a = *s.args[0];
-        Expr& b = *s.args[1];
+        Expr& a = *s.first;
+        Expr& b = *s.second;
         if (swap_type_text(a) == swap_type_text(b)) return;
         diagnostics_.error(b.where, "SWAP exchanges two of the same type: " + target_text(a) + " is " +
                                         swap_type_text(a) + " but " + target_text(b) + " is " + swap_type_text(b) +
@@ -1635,8 +1660,8 @@ private:
     }
 
     // ERASE a, b: each a whole array.
-    void check_erase(Stmt& s) {
-        for (auto& a : s.args) {
+    void check_erase(EraseStmt& s) {
+        for (auto& a : s.arrays) {
             Expr& e = *a;
             Variable* v = find_variable(fold_case(e.name));
             if (v && v->is_array && e.kind == ExprKind::Name) {

@@ -48,11 +48,11 @@ void ArrayChecks::declare(const Declaration& d, Variable& v) { record_shape(d, v
 
 void ArrayChecks::register_redims(Block& block) {
     for_each_statement(block, [&](Stmt& stmt) {
-        if (stmt.kind == StmtKind::Redim) register_redim(stmt);
+        if (stmt.kind == StmtKind::Redim) register_redim(stmt.as<DeclarationStmt>());
     });
 }
 
-void ArrayChecks::register_redim(Stmt& s) {
+void ArrayChecks::register_redim(DeclarationStmt& s) {
     for (Declaration& d : s.declarations) {
         uint32_t length = static_cast<uint32_t>(d.name.size());
         Variable* v = symbols_.find_variable(fold_case(d.name));

@@ -37,7 +37,7 @@ public:
     Type whole_array(const Expr& e, const Variable& array);
 
 private:
-    void register_redim(Stmt& s);
+    void register_redim(DeclarationStmt& s);
     void record_shape(const Declaration& d, Variable& v);
 
     Diagnostics& diagnostics_;

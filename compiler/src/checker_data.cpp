@@ -28,7 +28,7 @@ public:
         std::sort(marks_.begin(), marks_.end(),
                   [](const Stmt* a, const Stmt* b) { return a->where.offset < b->where.offset; });
         place_labels();
-        for (Stmt* r : restores_) resolve(*r);
+        for (RestoreStmt* r : restores_) resolve(*r);
     }
 
 private:
@@ -40,7 +40,7 @@ private:
                 case StmtKind::Read: program_.uses_data = true; break;
                 case StmtKind::Restore:
                     program_.uses_data = true;
-                    restores_.push_back(&stmt);
+                    restores_.push_back(&stmt.as<RestoreStmt>());
                     break;
                 default: break;
             }
@@ -52,14 +52,15 @@ private:
         std::vector<Placed*> waiting;  // labels no DATA has followed yet
         for (Stmt* s : marks_) {
             if (s->kind == StmtKind::Label) {
-                auto [it, fresh] = labels_.emplace(fold_case(s->name), Placed{s->where});
+                const std::string& name = s->as<LabelStmt>().name;
+                auto [it, fresh] = labels_.emplace(fold_case(name), Placed{s->where});
                 if (!fresh) {
-                    diagnostics_.error_with_note(s->where, "the label '" + s->name + "' is already defined",
+                    diagnostics_.error_with_note(s->where, "the label '" + name + "' is already defined",
                                                  it->second.where, "the first definition is here",
-                                                 static_cast<uint32_t>(s->name.size()));
+                                                 static_cast<uint32_t>(name.size()));
                     continue;
                 }
-                names_.push_back(s->name);
+                names_.push_back(name);
                 waiting.push_back(&it->second);
                 continue;
             }
@@ -69,26 +70,27 @@ private:
             }
             waiting.clear();
             if (count > 0) program_.data_text += ',';
-            program_.data_text += s->data_items;
-            count += 1 + static_cast<int32_t>(std::count(s->data_items.begin(), s->data_items.end(), ','));
+            const std::string& items = s->as<DataStmt>().items;
+            program_.data_text += items;
+            count += 1 + static_cast<int32_t>(std::count(items.begin(), items.end(), ','));
         }
     }
 
-    void resolve(Stmt& r) {
-        if (r.name.empty()) return;
-        uint32_t length = static_cast<uint32_t>(r.name.size());
-        auto it = labels_.find(fold_case(r.name));
+    void resolve(RestoreStmt& r) {
+        if (r.label.empty()) return;
+        uint32_t length = static_cast<uint32_t>(r.label.size());
+        auto it = labels_.find(fold_case(r.label));
         if (it == labels_.end()) {
-            std::string guess = closest_name(r.name, names_);
-            diagnostics_.error(r.name_where,
-                               "RESTORE to '" + r.name + "', a label that does not exist" +
-                                   (guess.empty() ? "; put " + r.name + ": on the line before the DATA to read next"
+            std::string guess = closest_name(r.label, names_);
+            diagnostics_.error(r.label_where,
+                               "RESTORE to '" + r.label + "', a label that does not exist" +
+                                   (guess.empty() ? "; put " + r.label + ": on the line before the DATA to read next"
                                                   : "; did you mean '" + guess + "'?"),
                                length);
             return;
         }
         if (!it->second.has_data_after) {
-            diagnostics_.error_with_note(r.name_where, "no DATA follows the label '" + r.name + "', so RESTORE has nothing to read from",
+            diagnostics_.error_with_note(r.label_where, "no DATA follows the label '" + r.label + "', so RESTORE has nothing to read from",
                                          it->second.where, "the label is here", length);
             return;
         }
@@ -98,7 +100,7 @@ private:
     Program& program_;
     Diagnostics& diagnostics_;
     std::vector<Stmt*> marks_;     // DATA statements and labels
-    std::vector<Stmt*> restores_;
+    std::vector<RestoreStmt*> restores_;
     std::map<std::string, Placed> labels_;
     std::vector<std::string> names_;
 };

@@ -68,7 +68,7 @@ void ProcedureChecks::check_locals(Procedure& proc) {
     }
 }
 
-void ProcedureChecks::local_outside_procedure(const Stmt& s) {
+void ProcedureChecks::local_outside_procedure(const DeclarationStmt& s) {
     diagnostics_.error(s.where, "LOCAL declares variables of each call of a SUB or FUNCTION; at the top level "
                                 "declare them with DIM",
                        s.length);
@@ -79,7 +79,7 @@ void ProcedureChecks::note_use(Variable& v, uint32_t line) {
     used_before_local_.emplace(&v, line);
 }
 
-void ProcedureChecks::reached_local(const Stmt& s) {
+void ProcedureChecks::reached_local(const DeclarationStmt& s) {
     for (const Declaration& d : s.declarations) {
         if (!d.variable || d.variable->storage != Storage::Local) continue;
         locals_reached_.insert(d.variable);

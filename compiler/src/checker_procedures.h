@@ -36,12 +36,12 @@ public:
     // After a procedure's declarations: the LOCALs' types and their room.
     void check_locals(Procedure& proc);
     // A LOCAL statement at the top level: one message; its names are declared as DIM would.
-    void local_outside_procedure(const Stmt& s);
+    void local_outside_procedure(const DeclarationStmt& s);
 
     // While a procedure's statements are checked in order: a name found,
     // and a LOCAL statement reached.
     void note_use(Variable& v, uint32_t line);
-    void reached_local(const Stmt& s);
+    void reached_local(const DeclarationStmt& s);
 
     // Argument i of a call of p whose parameter is an array or a record:
     // the name of a whole array (nums() or nums) or of a record variable.

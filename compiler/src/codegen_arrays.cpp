@@ -61,7 +61,9 @@ void Emitter::store_int32(const Expr& e, const std::string& at) {
 // DIM (mode 0) or REDIM (mode: the REDIM's number in the program). Lower
 // bounds are written only for arrays that ever have one, since the
 // descriptor of any other keeps zeros there.
-void Emitter::shape_arrays(const Stmt& s) {
+template <>
+void Emitter::emit_statement(const DeclarationStmt& s) {
+    if (s.kind == StmtKind::Const) return;
     for (const Declaration& d : s.declarations) {
         if (!d.is_array || !d.variable || d.bounds.empty()) continue;
         comment_source_line(s.where);
@@ -296,9 +298,9 @@ void Emitter::element_text(const Expr& e) {
 
 // variable = array(subscripts) with both of the same integer type: the
 // element's bytes are the value, so they are copied as they are.
-bool Emitter::copy_element(const Stmt& s) {
-    const Expr& target = s.target();
-    const Expr& value = s.value();
+bool Emitter::copy_element(const AssignStmt& s) {
+    const Expr& target = *s.target;
+    const Expr& value = *s.value;
     if (value.kind != ExprKind::Element || target.kind != ExprKind::Variable) return false;
     Type type = target.variable->type;
     if (!is_integer(type) || value.variable->type != type) return false;
@@ -328,9 +330,9 @@ bool Emitter::copy_element(const Stmt& s) {
 
 // array(subscripts) = value: the value first (the address is only
 // computed once nothing more can call out), then the store at the address.
-void Emitter::assign_element(const Stmt& s) {
-    const Expr& target = s.target();
-    const Expr& value = s.value();
+void Emitter::assign_element(const AssignStmt& s) {
+    const Expr& target = *s.target;
+    const Expr& value = *s.value;
     Type type = target.variable->type;
     const bool in_registers = facts(target).inline_address;
     if (type == Type::String) {

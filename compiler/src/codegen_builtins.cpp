@@ -37,6 +37,25 @@ void Emitter::absolute_value(const Expr& e) {
     emit("fabs");
 }
 
+// Rounded toward minus infinity for one instruction; a NaN or an infinity stays.
+void Emitter::floor_value(const Expr& e) {
+    number(*e.args[0]);
+    emit("fnstcw qx_cell+8(%rip)");
+    emit("movw qx_cell+8(%rip), %ax");
+    emit("andw $0xF3FF, %ax");
+    emit("orw $0x400, %ax");
+    emit("movw %ax, qx_cell+10(%rip)");
+    emit("fldcw qx_cell+10(%rip)");
+    emit("frndint");
+    emit("fldcw qx_cell+8(%rip)");
+}
+
+// Correctly rounded in extended precision; a negative number gives a NaN.
+void Emitter::root_value(const Expr& e) {
+    number(*e.args[0]);
+    emit("fsqrt");
+}
+
 // The flags of 0 compared with x: above when x < 0, below when x > 0, and
 // both with parity when x is not a number.
 void Emitter::sign_of(const Expr& e) {
@@ -90,7 +109,7 @@ void Emitter::next_in_listing(const Expr& e) {
 }
 
 // The target's record first, then start, count and the text, in source order.
-void Emitter::mid_assign(const Stmt& s) {
+void Emitter::mid_assign(const CallStmt& s) {
     const Expr& target = *s.args[0];
     reserve_stack(48);
     if (target.kind == ExprKind::Element) element_address(target);
@@ -111,7 +130,7 @@ void Emitter::mid_assign(const Stmt& s) {
 }
 
 // The seed is the clock's reading rounded to an integer, as RANDOMIZE TIMER has it.
-void Emitter::seed_from_clock(const Stmt& s) {
+void Emitter::seed_from_clock(const CallStmt& s) {
     emit("call uptime_seed");
     emit("movl %eax, %edi");
     emit(std::string("call ") + s.builtin->runtime);

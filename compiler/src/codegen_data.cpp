@@ -11,8 +11,9 @@ void Emitter::load_data_list() {
     emit("leaq qx_data(%rip), %rdi");
 }
 
-void Emitter::read_statement(const Stmt& s) {
-    for (const auto& target : s.args) {
+template <>
+void Emitter::emit_statement(const ReadStmt& s) {
+    for (const auto& target : s.targets) {
         hold_target(*target);
         load_data_list();
         if (target->type == Type::String) {
@@ -20,10 +21,9 @@ void Emitter::read_statement(const Stmt& s) {
             store_text_into(*target);
             continue;
         }
-        // The item's value was converted when compiling; the flags earlier
-        // arithmetic left are cleared as for every conversion.
+        // The item's value was converted when compiling; data_read_number
+        // clears the flags earlier arithmetic left, as every conversion does.
         needs_data_numbers_ = true;
-        emit("fnclex");
         emit("call data_read_number");
         if (is_held_target(*target)) {
             store_number_held(target->kind == ExprKind::Field ? target->field->type : target->variable->type);
@@ -33,7 +33,8 @@ void Emitter::read_statement(const Stmt& s) {
     }
 }
 
-void Emitter::restore_statement(const Stmt& s) {
+template <>
+void Emitter::emit_statement(const RestoreStmt& s) {
     load_data_list();
     emit("movl $" + std::to_string(s.items_before) + ", %esi");
     emit("call data_restore");

@@ -44,21 +44,22 @@ void Emitter::name_stream(const std::string& record, const char* global) {
 // OUTPUT and APPEND create a missing file and never cut one short; APPEND
 // starts writing at the end. The runtime ends the program when a file for
 // writing cannot be opened.
-void Emitter::open_statement(const Stmt& s) {
-    std::string record = file_record(s.file_number());
-    text(s.path());
+template <>
+void Emitter::emit_statement(const OpenStmt& s) {
+    std::string record = file_record(*s.number);
+    text(*s.path);
     emit("movq %rax, %rdi");
     name_stream(record, "current_stream");
-    int mode = s.open_for == OpenFor::Input    ? kOpenReadOnly
-               : s.open_for == OpenFor::Append ? kOpenAppend
-                                               : kOpenCreate;
+    int mode = s.mode == OpenFor::Input    ? kOpenReadOnly
+               : s.mode == OpenFor::Append ? kOpenAppend
+                                           : kOpenCreate;
     emit("movl $" + std::to_string(mode) + ", %esi");
     emit("call stream_open_checked");
-    if (s.open_for == OpenFor::Output) {
+    if (s.mode == OpenFor::Output) {
         name_stream(record, "current_stream");
         emit("call stream_truncate");
     }
-    if (s.open_for != OpenFor::Input) return;
+    if (s.mode != OpenFor::Input) return;
     std::string done = new_label("opened");
     emit("testl %eax, %eax");
     emit("js " + done);
@@ -69,8 +70,8 @@ void Emitter::open_statement(const Stmt& s) {
 
 // Each item goes out as it is computed; the last one, unless a ';' or ','
 // follows it, together with the line end.
-void Emitter::file_print_statement(const Stmt& s) {
-    std::string record = file_record(s.file_number());
+void Emitter::file_print(const PrintStmt& s) {
+    std::string record = file_record(*s.file_number);
     bool line_end = s.items.empty() || s.items.back().separator == TokenKind::Invalid;
     auto transfer = [&] {
         emit("movq %rax, %rsi");
@@ -116,24 +117,39 @@ void Emitter::file_print_statement(const Stmt& s) {
     }
 }
 
-void Emitter::line_input_statement(const Stmt& s) {
-    hold_target(s.target());
-    emit("movq " + file_record(s.file_number()) + ", %rdi");
-    emit("call stream_read_line");
-    store_text_into(s.target());
+// LINE INPUT #n and INPUT #n.
+template <>
+void Emitter::emit_statement(const FileInputStmt& s) {
+    if (s.kind == StmtKind::FileLineInput) {
+        const Expr& target = *s.targets[0];
+        hold_target(target);
+        emit("movq " + file_record(*s.number) + ", %rdi");
+        emit("call stream_read_line");
+        store_text_into(target);
+        return;
+    }
+    std::string record = file_record(*s.number);
+    for (const auto& target : s.targets) {
+        hold_target(*target);
+        emit("movq " + record + ", %rdi");
+        emit("call stream_input_field");
+        store_text_into(*target);
+    }
 }
 
-void Emitter::seek_statement(const Stmt& s) {
-    std::string record = file_record(s.file_number());
-    integer(s.position());
+template <>
+void Emitter::emit_statement(const SeekStmt& s) {
+    std::string record = file_record(*s.number);
+    integer(*s.position);
     emit("movq %rax, %rdi");
     name_stream(record, "current_stream");
     emit("call stream_seek_checked");
 }
 
-void Emitter::close_statement(const Stmt& s) {
-    if (s.args.empty()) emit("call file_close_all");
-    for (const auto& n : s.args) {
+template <>
+void Emitter::emit_statement(const CloseStmt& s) {
+    if (s.numbers.empty()) emit("call file_close_all");
+    for (const auto& n : s.numbers) {
         file_number_argument(*n);
         emit("call file_close");
     }
@@ -141,17 +157,18 @@ void Emitter::close_statement(const Stmt& s) {
 
 // Each item goes out as it is computed: a text quoted, a number as PRINT
 // shows it, then a comma, or the line end after the last.
-void Emitter::write_statement(const Stmt& s) {
-    std::string record = file_record(s.file_number());
-    if (s.args.size() == 1) {
+template <>
+void Emitter::emit_statement(const WriteStmt& s) {
+    std::string record = file_record(*s.number);
+    if (s.items.empty()) {
         emit("leaq " + string_label("") + "(%rip), %rdi");
         emit("xorl %esi, %esi");
         name_stream(record, "current_stream");
         emit("call stream_write_line");
         return;
     }
-    for (size_t i = 1; i < s.args.size(); ++i) {
-        const Expr& item = *s.args[i];
+    for (size_t i = 0; i < s.items.size(); ++i) {
+        const Expr& item = *s.items[i];
         if (item.type == Type::String) {
             text(item);
             emit("movq %rax, %rdi");
@@ -163,18 +180,8 @@ void Emitter::write_statement(const Stmt& s) {
         emit("movq %rax, %rdi");
         emit("movl %edx, %esi");
         name_stream(record, "current_stream");
-        emit("movl $" + std::string(i + 1 == s.args.size() ? "1" : "0") + ", %edx");
+        emit("movl $" + std::string(i + 1 == s.items.size() ? "1" : "0") + ", %edx");
         emit("call stream_write_field");
-    }
-}
-
-void Emitter::file_input_statement(const Stmt& s) {
-    std::string record = file_record(s.file_number());
-    for (size_t i = 1; i < s.args.size(); ++i) {
-        hold_target(*s.args[i]);
-        emit("movq " + record + ", %rdi");
-        emit("call stream_input_field");
-        store_text_into(*s.args[i]);
     }
 }
 

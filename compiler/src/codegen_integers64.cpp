@@ -54,7 +54,7 @@ void Emitter::text_of_integer64(const Variable& v) {
 // to 2^64 - 1 of them, so a ULONGINT index can run its whole range). The
 // limit is compared as an extended float: none when it is below the start,
 // not a number, or past the index type's largest value.
-void Emitter::for_counted64(const Stmt& s) {
+void Emitter::for_counted64(const ForStmt& s) {
     const Variable& index = *s.index;
     std::string id = std::to_string(s.loop_id);
     std::string body = ".Lfor" + id + "_body";
@@ -64,9 +64,9 @@ void Emitter::for_counted64(const Stmt& s) {
     std::string counter_at = std::to_string(counter) + "(%rbp)";
     long double top = std::ldexp(1.0L, index.type == Type::ULongInt ? 64 : 63);
 
-    number(*s.args[0]);
+    number(*s.start);
     store_number(index);
-    number(*s.args[1]);
+    number(*s.limit);
     emit("frndint");
     emit("fldt " + float_label(top) + "(%rip)");
     emit("fucomip %st(1), %st");
@@ -94,17 +94,17 @@ void Emitter::for_counted64(const Stmt& s) {
 // Integer index of 64 bits with STEP: the limit and the step rounded and
 // wrapped to 64 bits in the hidden loop record, the step taken as signed;
 // the test and the end on a wrap as for the narrower integers.
-void Emitter::for_stepped64(const Stmt& s) {
+void Emitter::for_stepped64(const ForStmt& s) {
     const Variable& index = *s.index;
     LoopRecord r = loop_record(s);
     bool is_unsigned_index = index.type == Type::ULongInt;
 
-    number(*s.args[0]);
+    number(*s.start);
     store_number(index);
-    number(*s.args[1]);
+    number(*s.limit);
     wrap64();
     emit("movq %rax, " + r.limit_at);
-    number(*s.args[2]);
+    number(*s.step);
     wrap64();
     emit("movq %rax, " + r.step_at);
     emit("jmp " + r.test);
@@ -113,7 +113,7 @@ void Emitter::for_stepped64(const Stmt& s) {
     if (s.continued) label(continue_label(s));
     emit("movq " + r.step_at + ", %rax");
     emit("addq %rax, " + address(index));
-    const Expr& step = *s.args[2];
+    const Expr& step = *s.step;
     if (!is_unsigned_index) {
         emit("jo " + r.end);
     } else if (step.is_constant) {

@@ -99,14 +99,14 @@ void Emitter::memory_number(const Expr& e) {
 }
 
 // m.position = value
-void Emitter::memory_position_assign(const Stmt& s) {
-    const Expr& target = s.target();
-    integer(s.value());
+void Emitter::memory_position_assign(const AssignStmt& s) {
+    const Expr& target = *s.target;
+    integer(*s.value);
     emit("movl %eax, " + address(*target.variable, target.builtin->field_offset));
 }
 
 // m.Clear prepares the object afresh.
-void Emitter::memory_clear(const Stmt& s) {
+void Emitter::memory_clear(const CallStmt& s) {
     emit("leaq " + address(*s.object) + ", %rdi");
     emit("movq %rdi, current_stream(%rip)");
     emit("movl $" + std::to_string(kStringInitialSize) + ", %esi");
@@ -116,7 +116,7 @@ void Emitter::memory_clear(const Stmt& s) {
 // m.Write variable [, count]: the first count bytes of a numeric variable
 // (all of them by default), or of a string's text; a count beyond them is
 // cut to them, a negative one to 0.
-void Emitter::memory_write(const Stmt& s) {
+void Emitter::memory_write(const CallStmt& s) {
     const Variable& m = *s.object;
     const Variable& source = *s.args[0]->variable;
     bool is_text = source.type == Type::String;
@@ -159,9 +159,9 @@ void Emitter::variant_text(const Variable& v) {
 
 // v = number or v = text. A text is copied into the variant's own string
 // first and the cell holds a view of that copy.
-void Emitter::variant_assign(const Stmt& s) {
-    const Variable& v = *s.target().variable;
-    const Expr& value = s.value();
+void Emitter::variant_assign(const AssignStmt& s) {
+    const Variable& v = *s.target->variable;
+    const Expr& value = *s.value;
     bool is_text = value.type == Type::String;
     if (is_text) {
         text(value);
@@ -211,7 +211,7 @@ void Emitter::print_variant(const Expr& e) {
 
 // ---- FPU ----
 
-void Emitter::fpu_load(const Stmt& s) {
+void Emitter::fpu_load(const CallStmt& s) {
     const Expr& arg = *s.args[0];
     if (arg.is_constant && arg.constant == 1) {
         emit("call fpu_load_one");
@@ -222,7 +222,7 @@ void Emitter::fpu_load(const Stmt& s) {
     emit("call fpu_load");
 }
 
-void Emitter::fpu_pop(const Stmt& s) {
+void Emitter::fpu_pop(const CallStmt& s) {
     if (s.args[0]->kind != ExprKind::Variable) return fpu_pop_into_target(*s.args[0]);
     const Variable& target = *s.args[0]->variable;
     if (target.type == Type::Extended) {

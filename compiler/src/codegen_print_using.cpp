@@ -4,7 +4,7 @@
 
 namespace qxc {
 
-void Emitter::print_using(const Stmt& s, const std::function<void()>& put) {
+void Emitter::print_using(const PrintStmt& s, const std::function<void()>& put) {
     int32_t slot = frame_slot(32);
     auto field = [slot](int32_t offset) { return std::to_string(slot + offset) + "(%rbp)"; };
     std::string cursor = field(0);

@@ -51,9 +51,9 @@ void Emitter::store_field_text(const Expr& field) {
     emit("call fixed_string_assign");
 }
 
-void Emitter::assign_record(const Stmt& s) {
-    const Expr& target = s.target();
-    const Expr& value = s.value();
+void Emitter::assign_record(const AssignStmt& s) {
+    const Expr& target = *s.target;
+    const Expr& value = *s.value;
     if (target.field) {
         if (target.field->type == Type::String) {
             text(value);

@@ -6,7 +6,8 @@
 
 namespace qxc {
 
-void Emitter::select_statement(const Stmt& s) {
+template <>
+void Emitter::emit_statement(const SelectStmt& s) {
     size_t kept = kept_live_;
     Selector selector = keep_selector(s);
     std::string end = new_label("select_end");
@@ -43,8 +44,8 @@ void Emitter::select_statement(const Stmt& s) {
 // a FUNCTION (nothing else can assign it); any other text is copied into a
 // string the code owns, which a call of the procedure inside itself does
 // not disturb; a number waits in the frame.
-Emitter::Selector Emitter::keep_selector(const Stmt& s) {
-    const Expr& value = *s.args[0];
+Emitter::Selector Emitter::keep_selector(const SelectStmt& s) {
+    const Expr& value = *s.value;
     Selector selector;
     if (value.type == Type::String) {
         selector.kind = Type::String;

@@ -26,45 +26,31 @@ void Emitter::block(const Block& body) {
     for (const auto& s : body) statement(*s);
 }
 
+// Each kind's emitter is found through the list of statement kinds.
 void Emitter::statement(const Stmt& s) {
     if (s.kind != StmtKind::Dim && s.kind != StmtKind::Const && s.kind != StmtKind::Definition) {
         comment_source_line(s.where);
     }
     switch (s.kind) {
-        case StmtKind::Assign: return assign(s);
-        case StmtKind::Print: return print(s);
-        case StmtKind::Call: return call_statement(s);
-        case StmtKind::If: return if_statement(s);
-        case StmtKind::While: return while_statement(s);
-        case StmtKind::DoLoop: return do_statement(s);
-        case StmtKind::For: return for_statement(s);
-        case StmtKind::Exit: return exit_statement(s);
-        case StmtKind::Continue: return continue_statement(s);
-        case StmtKind::Select: return select_statement(s);
-        case StmtKind::Input:
-        case StmtKind::LineInput: return console_line_input(s);
-        case StmtKind::Swap: return swap_statement(s);
-        case StmtKind::Erase: return erase_statement(s);
-        case StmtKind::Read: return read_statement(s);
-        case StmtKind::Restore: return restore_statement(s);
-        case StmtKind::FileOpen: return open_statement(s);
-        case StmtKind::FilePrint: return file_print_statement(s);
-        case StmtKind::FileLineInput: return line_input_statement(s);
-        case StmtKind::FileSeek: return seek_statement(s);
-        case StmtKind::FileClose: return close_statement(s);
-        case StmtKind::FileWrite: return write_statement(s);
-        case StmtKind::FileInput: return file_input_statement(s);
-        case StmtKind::End:
-            emit("xorl %edi, %edi");
-            emit("call exit_process");
-            return;
-        case StmtKind::Dim:
-        case StmtKind::Redim: return shape_arrays(s);
-        case StmtKind::Const:
-        case StmtKind::Definition:
-        case StmtKind::Data:
-        case StmtKind::Label: return;
+#define QXC_EMIT_KIND(kind, type) \
+    case StmtKind::kind: return emit_statement(s.as<type>());
+        QXC_STATEMENT_KINDS(QXC_EMIT_KIND)
+#undef QXC_EMIT_KIND
     }
+}
+
+// Statements that make no code: declarations, labels and DATA.
+template <>
+void Emitter::emit_statement(const DefinitionStmt&) {}
+template <>
+void Emitter::emit_statement(const LabelStmt&) {}
+template <>
+void Emitter::emit_statement(const DataStmt&) {}
+
+template <>
+void Emitter::emit_statement(const EndStmt&) {
+    emit("xorl %edi, %edi");
+    emit("call exit_process");
 }
 
 // Whether an expression reads the variable anywhere.
@@ -76,15 +62,16 @@ static bool mentions(const Expr& e, const Variable& v) {
     return false;
 }
 
-void Emitter::assign(const Stmt& s) {
-    if (s.target().type == Type::Record || (s.target().kind == ExprKind::Field && s.target().of_element))
+template <>
+void Emitter::emit_statement(const AssignStmt& s) {
+    if (s.target->type == Type::Record || (s.target->kind == ExprKind::Field && s.target->of_element))
         return element_field_assign(s);
-    if (s.target().kind == ExprKind::Element) return assign_element(s);
-    if (s.target().type == Type::Record || s.target().field) return assign_record(s);
+    if (s.target->kind == ExprKind::Element) return assign_element(s);
+    if (s.target->type == Type::Record || s.target->field) return assign_record(s);
     if (copy_element(s)) return;
-    if (s.target().kind == ExprKind::ObjectMember) return memory_position_assign(s);
-    const Variable& target = *s.target().variable;
-    const Expr& value = s.value();
+    if (s.target->kind == ExprKind::ObjectMember) return memory_position_assign(s);
+    const Variable& target = *s.target->variable;
+    const Expr& value = *s.value;
     if (target.type == Type::Variant) return variant_assign(s);
     if (store_direct_integer(target, value)) return;
     // s = s + text appends in place: the string is not copied twice over,
@@ -94,15 +81,7 @@ void Emitter::assign(const Stmt& s) {
     if (target.type == Type::String && target.storage != Storage::Result && value.kind == ExprKind::Binary &&
         value.args[0]->kind == ExprKind::Variable && value.args[0]->variable == &target &&
         !mentions(*value.args[1], target) && !calls_procedure(*value.args[1])) {
-        text(*value.args[1]);
-        // Appends go to the cursor; a loaded or streamed string may have
-        // left it short of the end.
-        emit("movl " + address(target, layout::kStringLength) + ", %ecx");
-        emit("movl %ecx, " + address(target, layout::kStringCursor));
-        emit("movq %rax, %rdi");
-        emit("leaq " + address(target) + ", %rsi");
-        emit("call string_append");
-        return;
+        return append_in_place(target, *value.args[1]);
     }
     if (target.type == Type::String) {
         text(value);
@@ -144,7 +123,9 @@ void Emitter::print_view() {
 
 // PRINT: each item by itself; ',' prints a tab; a line end unless the
 // statement ends with ';' or ','.
-void Emitter::print(const Stmt& s) {
+template <>
+void Emitter::emit_statement(const PrintStmt& s) {
+    if (s.kind == StmtKind::FilePrint) return file_print(s);
     if (s.format) {
         auto put = [this] { print_view(); };
         print_using(s, put);
@@ -173,7 +154,8 @@ void Emitter::print(const Stmt& s) {
     if (line_end) emit("call print_newline");
 }
 
-void Emitter::call_statement(const Stmt& s) {
+template <>
+void Emitter::emit_statement(const CallStmt& s) {
     if (s.procedure) return call_procedure(*s.procedure, s.args);
     const Builtin& b = *s.builtin;
     if (b.statement_hook) return (this->*b.statement_hook)(s);
@@ -181,7 +163,8 @@ void Emitter::call_statement(const Stmt& s) {
     call_builtin(b, s.args);
 }
 
-void Emitter::if_statement(const Stmt& s) {
+template <>
+void Emitter::emit_statement(const IfStmt& s) {
     std::string end = new_label("endif");
     for (size_t i = 0; i < s.branches.size(); ++i) {
         const IfBranch& b = s.branches[i];
@@ -200,63 +183,71 @@ void Emitter::if_statement(const Stmt& s) {
     label(end);
 }
 
+template <>
+void Emitter::emit_statement(const LoopStmt& s) {
+    if (s.kind == StmtKind::While) return while_loop(s);
+    do_loop(s);
+}
+
 // WHILE tests before each pass.
-void Emitter::while_statement(const Stmt& s) {
+void Emitter::while_loop(const LoopStmt& s) {
     std::string id = std::to_string(s.loop_id);
     std::string test = ".Lwhile" + id + "_test";
     std::string end = ".Lwhile" + id + "_end";
     loop_ends_[&s] = end;
     label(test);
-    branch(*s.condition(), false, end);
+    branch(*s.condition, false, end);
     block(s.body);
     emit("jmp " + test);
     label(end);
 }
 
-void Emitter::do_statement(const Stmt& s) {
+void Emitter::do_loop(const LoopStmt& s) {
     std::string id = std::to_string(s.loop_id);
     std::string top = ".Ldo" + id + "_top";
     std::string end = ".Ldo" + id + "_end";
     loop_ends_[&s] = end;
     label(top);
-    if (s.condition() && s.test_at_top) branch(*s.condition(), s.until, end);
+    if (s.condition && s.test_at_top) branch(*s.condition, s.until, end);
     block(s.body);
-    if (s.condition() && !s.test_at_top) {
+    if (s.condition && !s.test_at_top) {
         if (s.continued) label(continue_label(s));
-        branch(*s.condition(), !s.until, top);
+        branch(*s.condition, !s.until, top);
     } else {
         emit("jmp " + top);
     }
     label(end);
 }
 
-void Emitter::exit_statement(const Stmt& s) {
-    if (s.exit_kind == ExitKind::Sub || s.exit_kind == ExitKind::Function) {
+// EXIT and CONTINUE.
+template <>
+void Emitter::emit_statement(const ExitStmt& s) {
+    if (s.kind == StmtKind::Continue) {
+        emit("jmp " + continue_label(*s.loop));
+    } else if (s.exit_kind == ExitKind::Sub || s.exit_kind == ExitKind::Function) {
         emit("jmp " + return_label_);
-        return;
+    } else {
+        emit("jmp " + loop_ends_[s.loop]);
     }
-    emit("jmp " + loop_ends_[s.exit_target]);
 }
 
 // Where a CONTINUE of the loop goes: the test of WHILE and of a DO tested
 // at its bottom, the top of any other DO, the step of FOR (labelled only
 // when a CONTINUE goes there).
 std::string Emitter::continue_label(const Stmt& loop) const {
-    std::string id = std::to_string(loop.loop_id);
-    switch (loop.kind) {
-        case StmtKind::While: return ".Lwhile" + id + "_test";
-        case StmtKind::DoLoop: return ".Ldo" + id + (loop.condition() && !loop.test_at_top ? "_next" : "_top");
-        default: return ".Lfor" + id + "_next";
-    }
+    if (loop.kind == StmtKind::For) return ".Lfor" + std::to_string(loop.as<ForStmt>().loop_id) + "_next";
+    const LoopStmt& l = loop.as<LoopStmt>();
+    std::string id = std::to_string(l.loop_id);
+    if (loop.kind == StmtKind::While) return ".Lwhile" + id + "_test";
+    return ".Ldo" + id + (l.condition && !l.test_at_top ? "_next" : "_top");
 }
 
-void Emitter::continue_statement(const Stmt& s) { emit("jmp " + continue_label(*s.exit_target)); }
-
-void Emitter::for_statement(const Stmt& s) {
+template <>
+void Emitter::emit_statement(const ForStmt& s) {
     loop_ends_[&s] = ".Lfor" + std::to_string(s.loop_id) + "_end";
     if (is_float(s.index->type)) return for_float(s);
-    if (is_integer64(s.index->type)) return s.has_step ? for_stepped64(s) : for_counted64(s);
-    if (s.has_step) return for_stepped(s);
+    if (is_integer64(s.index->type)) return s.step ? for_stepped64(s) : for_counted64(s);
+    if (s.step) return for_stepped(s);
     for_counted(s);
 }
 
@@ -264,13 +255,13 @@ void Emitter::for_statement(const Stmt& s) {
 // variable, where e calls nothing and does not read v: v can stay on the
 // x87 stack from the first pass to the last. Every store of an EXTENDED is
 // exact, so the value is the same as storing and reloading it each pass.
-const Stmt* Emitter::held_accumulation(const Stmt& loop) const {
-    if (loop.body.size() != 1) return nullptr;
-    const Stmt& s = *loop.body[0];
-    if (s.kind != StmtKind::Assign || s.target().kind != ExprKind::Variable) return nullptr;
-    const Variable* v = s.target().variable;
+const AssignStmt* Emitter::held_accumulation(const ForStmt& loop) const {
+    if (loop.body.size() != 1 || loop.body[0]->kind != StmtKind::Assign) return nullptr;
+    const AssignStmt& s = loop.body[0]->as<AssignStmt>();
+    if (s.target->kind != ExprKind::Variable) return nullptr;
+    const Variable* v = s.target->variable;
     if (!v || v->type != Type::Extended || v->by_reference || v->is_constant) return nullptr;
-    const Expr& value = s.value();
+    const Expr& value = *s.value;
     if (value.kind != ExprKind::Binary || (value.op != TokenKind::Plus && value.op != TokenKind::Minus)) return nullptr;
     if (value.args[0]->kind != ExprKind::Variable || value.args[0]->variable != v) return nullptr;
     const Expr& step = *value.args[1];
@@ -279,9 +270,9 @@ const Stmt* Emitter::held_accumulation(const Stmt& loop) const {
 }
 
 // The body of a held accumulation: v waits in st(0) and ends there again.
-void Emitter::accumulate_held(const Stmt& s) {
+void Emitter::accumulate_held(const AssignStmt& s) {
     comment_source_line(s.where);
-    const Expr& value = s.value();
+    const Expr& value = *s.value;
     ++x87_held_;
     number(*value.args[1]);
     --x87_held_;
@@ -293,7 +284,7 @@ void Emitter::accumulate_held(const Stmt& s) {
 // Integer index, default step: the index and a hidden 64-bit down-counter
 // of limit - start, both in memory; each pass adds 1 to one and takes 1 from
 // the other. The limit is not looked at again.
-void Emitter::for_counted(const Stmt& s) {
+void Emitter::for_counted(const ForStmt& s) {
     const Variable& index = *s.index;
     std::string id = std::to_string(s.loop_id);
     std::string body = ".Lfor" + id + "_body";
@@ -302,7 +293,7 @@ void Emitter::for_counted(const Stmt& s) {
     std::string counter_at = std::to_string(counter) + "(%rbp)";
 
     store_start(s);
-    integer(*s.args[1]);
+    integer(*s.limit);
     // The start as stored, widened; no pass when the limit is below it.
     // The counter counts passes left beyond this one in 64 bits, so it
     // runs out by a borrow and any limit of the 64-bit range gets every pass.
@@ -312,8 +303,8 @@ void Emitter::for_counted(const Stmt& s) {
     emit("jl " + end);
     emit("subq %rcx, %rax");
     emit("movq %rax, " + counter_at);
-    const Stmt* held = held_accumulation(s);
-    if (held) emit("fldt " + address(*held->args[0]->variable));
+    const AssignStmt* held = held_accumulation(s);
+    if (held) emit("fldt " + address(*held->target->variable));
     label(body);
     if (held) {
         accumulate_held(*held);
@@ -325,13 +316,13 @@ void Emitter::for_counted(const Stmt& s) {
     emit(std::string("add") + w.suffix + " $1, " + address(index));
     emit("subq $1, " + counter_at);
     emit("jnc " + body);
-    if (held) emit("fstpt " + address(*held->args[0]->variable));
+    if (held) emit("fstpt " + address(*held->target->variable));
     label(end);
 }
 
 // The labels and the hidden record (limit, then step, 10 bytes each) of a
 // FOR loop with a STEP or a float index.
-Emitter::LoopRecord Emitter::loop_record(const Stmt& s) {
+Emitter::LoopRecord Emitter::loop_record(const ForStmt& s) {
     std::string id = std::to_string(s.loop_id);
     int32_t record = frame_slot(20);
     return {".Lfor" + id + "_body", ".Lfor" + id + "_test", ".Lfor" + id + "_end",
@@ -339,15 +330,15 @@ Emitter::LoopRecord Emitter::loop_record(const Stmt& s) {
 }
 
 // The start into an integer index, rounded and wrapped to its type.
-void Emitter::store_start(const Stmt& s) {
-    if (is_integer_exact(s.start())) return store_exact_integer(*s.index, s.start());
-    number(s.start());
+void Emitter::store_start(const ForStmt& s) {
+    if (is_integer_exact(*s.start)) return store_exact_integer(*s.index, *s.start);
+    number(*s.start);
     store_number(*s.index);
 }
 
 // The body, with the index's range known inside it where nothing there
 // can change the index.
-void Emitter::loop_body(const Stmt& s) {
+void Emitter::loop_body(const ForStmt& s) {
     IntegerRange range;
     bool known = is_integer(s.index->type) && index_range(s, range);
     if (known) known_ranges_.push_back({s.index, range});
@@ -360,11 +351,11 @@ void Emitter::loop_body(const Stmt& s) {
 // memory, the way the step's sign asks. Each pass loads the step and the
 // limit from the record; a step whose sign is known (a constant, or a value
 // whose range says it) is tested for it only here.
-void Emitter::for_stepped(const Stmt& s) {
+void Emitter::for_stepped(const ForStmt& s) {
     const Variable& index = *s.index;
     LoopRecord r = loop_record(s);
     const std::string &body = r.body, &test = r.test, &end = r.end, &limit_at = r.limit_at, &step_at = r.step_at;
-    const Expr& step = s.step();
+    const Expr& step = *s.step;
     const ExprFacts& step_facts = facts(step);
     // -1 down, 1 up, 0 known only when running.
     int sign = step.is_constant && !step_facts.exact ? (step.constant < 0 ? -1 : 1)
@@ -373,7 +364,7 @@ void Emitter::for_stepped(const Stmt& s) {
                                                                  : 0;
 
     store_start(s);
-    integer(s.limit());
+    integer(*s.limit);
     emit("movl %eax, " + limit_at);
     integer(step);
     emit("movl %eax, " + step_at);
@@ -438,7 +429,7 @@ void Emitter::for_stepped(const Stmt& s) {
 // with a BYTE b would otherwise never finish). A signed index wraps when
 // the add overflows; an unsigned one when it carries going up or does not
 // carry going down (a negative step is added as its two's complement).
-void Emitter::leave_on_wrap(const Stmt& s, int sign, const std::string& end, const std::string& step_at) {
+void Emitter::leave_on_wrap(const ForStmt& s, int sign, const std::string& end, const std::string& step_at) {
     if (!is_unsigned(s.index->type)) {
         emit("jo " + end);
         return;
@@ -463,7 +454,7 @@ void Emitter::leave_on_wrap(const Stmt& s, int sign, const std::string& end, con
 // each pass re-initialises the x87, adds the step to the index in extended
 // precision, stores the sum rounded to the index's type and keeps it for
 // the runtime compare against the limit.
-void Emitter::for_float(const Stmt& s) {
+void Emitter::for_float(const ForStmt& s) {
     const Variable& index = *s.index;
     LoopRecord r = loop_record(s);
     const std::string &body = r.body, &test = r.test, &end = r.end, &limit_at = r.limit_at, &step_at = r.step_at;
@@ -481,12 +472,12 @@ void Emitter::for_float(const Stmt& s) {
 
     // The start is stored before the limit and the step are computed; its
     // unrounded value waits for the first test.
-    number(*s.args[0]);
+    number(*s.start);
     store_keep();
     push_x87();
-    number(*s.args[1]);
+    number(*s.limit);
     emit("fstpt " + limit_at);
-    if (s.has_step) number(*s.args[2]);
+    if (s.step) number(*s.step);
     else emit("fld1");
     emit("fstpt " + step_at);
     pop_x87();
@@ -507,8 +498,8 @@ void Emitter::for_float(const Stmt& s) {
     emit("fstpt (%rsp)");
     emit("call compare_numbers");
     release_stack(32);
-    bool constant_step = !s.has_step || s.args[2]->is_constant;
-    bool negative = s.has_step && s.args[2]->is_constant && s.args[2]->constant < 0;
+    bool constant_step = !s.step || s.step->is_constant;
+    bool negative = s.step && s.step->is_constant && s.step->constant < 0;
     if (constant_step) {
         emit("testl %eax, %eax");
         emit((negative ? "jle " : "jns ") + body);

@@ -75,23 +75,24 @@ void Emitter::store_number_held(Type type) {
 // k-th of its comma-separated fields, split the way a DATA list is. LINE
 // INPUT: the whole line. A target's subscripts are computed once the line
 // is read and the targets before it are stored.
-void Emitter::console_line_input(const Stmt& s) {
-    if (s.prompt()) {
-        text(*s.prompt());
+template <>
+void Emitter::emit_statement(const InputStmt& s) {
+    if (s.prompt) {
+        text(*s.prompt);
         emit("movq %rax, %rdi");
         emit("movl %edx, %esi");
         emit("call print_text");
     }
     emit("leaq scratch_string(%rip), %rdi");
     emit("call line_input");
-    for (size_t k = 1; k < s.args.size(); ++k) {
-        const Expr& target = *s.args[k];
+    for (size_t k = 0; k < s.targets.size(); ++k) {
+        const Expr& target = *s.targets[k];
         hold_target(target);
         if (s.kind == StmtKind::LineInput) {
             emit("movq scratch_string(%rip), %rax");
             emit("movl scratch_string+" + std::to_string(layout::kStringLength) + "(%rip), %edx");
         } else {
-            emit("movl $" + std::to_string(k) + ", %edi");
+            emit("movl $" + std::to_string(k + 1) + ", %edi");
             emit("movq comma_text(%rip), %rsi");
             emit("movl " + view_length("comma_text") + ", %edx");
             emit("movq scratch_string(%rip), %rcx");
@@ -104,15 +105,16 @@ void Emitter::console_line_input(const Stmt& s) {
 
 // Both addresses first, then the bytes exchanged in place: a string's
 // record moves with its buffer, nothing is copied.
-void Emitter::swap_statement(const Stmt& s) {
-    target_address(*s.args[0]);
+template <>
+void Emitter::emit_statement(const SwapStmt& s) {
+    target_address(*s.first);
     reserve_stack(16);
     emit("movq %rax, (%rsp)");
-    target_address(*s.args[1]);
+    target_address(*s.second);
     emit("movq %rax, %rsi");
     emit("movq (%rsp), %rdi");
     release_stack(16);
-    uint32_t width = swap_width(*s.args[0]);
+    uint32_t width = swap_width(*s.first);
     auto exchange = [&](const char* suffix, const char* a, const char* b) {
         emit(std::string("mov") + suffix + " (%rdi), " + a);
         emit(std::string("mov") + suffix + " (%rsi), " + b);
@@ -180,8 +182,9 @@ void Emitter::fpu_pop_into_target(const Expr& target) {
     store_number_held(type);
 }
 
-void Emitter::erase_statement(const Stmt& s) {
-    for (const auto& a : s.args) {
+template <>
+void Emitter::emit_statement(const EraseStmt& s) {
+    for (const auto& a : s.arrays) {
         emit("leaq " + address(*a->variable) + ", %rdi");
         emit(std::string("movl $") + (a->variable->type == Type::String ? "1" : "0") + ", %esi");
         emit("call array_erase");
@@ -190,9 +193,9 @@ void Emitter::erase_statement(const Stmt& s) {
 
 // array(i).field = value, or array(i) = record: the value first, then the
 // address, computed once nothing more can call out (as for any element).
-void Emitter::element_field_assign(const Stmt& s) {
-    const Expr& target = s.target();
-    const Expr& value = s.value();
+void Emitter::element_field_assign(const AssignStmt& s) {
+    const Expr& target = *s.target;
+    const Expr& value = *s.value;
     if (target.type == Type::Record) {
         // A whole record: source address, then destination, then the copy.
         target_address(value);

@@ -65,6 +65,8 @@ public:
     void tab_text(const Expr& e);         // TAB(n): the blanks (or line end) from the console's column to n
     void next_in_listing(const Expr& e);  // DIR$ alone: the listing goes on
     void absolute_value(const Expr& e);   // ABS
+    void floor_value(const Expr& e);      // INT
+    void root_value(const Expr& e);       // SQR
     void sign_of(const Expr& e);          // SGN: -1, 0 or 1; 0 for a NaN
     void nearest_integer(const Expr& e);  // CINT, CLNG: rounded and wrapped as an INTEGER store
     void single_rounded(const Expr& e);   // CSNG
@@ -72,12 +74,12 @@ public:
     void file_end(const Expr& e);         // EOF(n)
     void file_length(const Expr& e);      // LOF(n)
     void memory_value(const Expr& e);     // a MEMORY property or m.Read(size) into %eax; m.ReadNumber(size) onto the x87
-    void seed_from_clock(const Stmt& s);  // RANDOMIZE alone
-    void fpu_load(const Stmt& s);         // FPU.load: the constant 1 by its own operation
-    void fpu_pop(const Stmt& s);          // FPU.pop: an EXTENDED directly, other variables through a cell
-    void memory_write(const Stmt& s);     // m.Write variable [, count]
-    void memory_clear(const Stmt& s);     // m.Clear
-    void mid_assign(const Stmt& s);       // MID$(target, start, count) = text
+    void seed_from_clock(const CallStmt& s);  // RANDOMIZE alone
+    void fpu_load(const CallStmt& s);         // FPU.load: the constant 1 by its own operation
+    void fpu_pop(const CallStmt& s);          // FPU.pop: an EXTENDED directly, other variables through a cell
+    void memory_write(const CallStmt& s);     // m.Write variable [, count]
+    void memory_clear(const CallStmt& s);     // m.Clear
+    void mid_assign(const CallStmt& s);       // MID$(target, start, count) = text
 
 private:
     // ---- Output ----
@@ -132,30 +134,27 @@ private:
     // ---- Statements (codegen_statements.cpp) ----
     void block(const Block& body);
     void statement(const Stmt& s);
-    void assign(const Stmt& s);
-    void print(const Stmt& s);
-    void call_statement(const Stmt& s);
-    void if_statement(const Stmt& s);
-    void while_statement(const Stmt& s);
-    void do_statement(const Stmt& s);
-    void for_statement(const Stmt& s);
-    void for_counted(const Stmt& s);
-    void store_start(const Stmt& s);
-    void loop_body(const Stmt& s);
-    const Stmt* held_accumulation(const Stmt& loop) const;
-    void accumulate_held(const Stmt& s);
+    // The code of each statement struct, defined in the file of its area
+    // (declared for every struct below the class, from the list of kinds).
+    template <typename S>
+    void emit_statement(const S& s);
+    void while_loop(const LoopStmt& s);
+    void do_loop(const LoopStmt& s);
+    void for_counted(const ForStmt& s);
+    void store_start(const ForStmt& s);
+    void loop_body(const ForStmt& s);
+    const AssignStmt* held_accumulation(const ForStmt& loop) const;
+    void accumulate_held(const AssignStmt& s);
     struct LoopRecord {
         std::string body, test, end, limit_at, step_at;
         int32_t record;
     };
-    LoopRecord loop_record(const Stmt& s);
-    void for_stepped(const Stmt& s);
-    void for_float(const Stmt& s);
+    LoopRecord loop_record(const ForStmt& s);
+    void for_stepped(const ForStmt& s);
+    void for_float(const ForStmt& s);
     // sign: the step's, -1 or 1, or 0 when known only when running.
-    void leave_on_wrap(const Stmt& s, int sign, const std::string& end, const std::string& step_at);
-    void exit_statement(const Stmt& s);
-    void continue_statement(const Stmt& s);
-    std::string continue_label(const Stmt& loop) const;
+    void leave_on_wrap(const ForStmt& s, int sign, const std::string& end, const std::string& step_at);
+    std::string continue_label(const Stmt& loop) const;  // of a FOR, WHILE or DO
 
     // ---- SELECT CASE (codegen_select.cpp) ----
     // Where the value of SELECT CASE waits while the CASEs are tried.
@@ -164,15 +163,12 @@ private:
         std::string at;                      // its slot; a kept string's record
         const Variable* variable = nullptr;  // a STRING variable read again instead of kept
     };
-    void select_statement(const Stmt& s);
-    Selector keep_selector(const Stmt& s);
+    Selector keep_selector(const SelectStmt& s);
     // Jumps to fail unless the kept value and value hold the relation.
     void compare_with_selector(TokenKind relation, const Expr& value, const Selector& selector,
                                const std::string& fail);
 
     // ---- DATA, READ, RESTORE and what READ and INPUT store (codegen_data.cpp) ----
-    void read_statement(const Stmt& s);
-    void restore_statement(const Stmt& s);
     // The text view in %rax/%edx into a READ or INPUT target; a number
     // target gets the text converted.
     void store_text_into(const Expr& target);
@@ -190,10 +186,7 @@ private:
     void store_text_held(const Expr& target);
     void store_number_held(Type type);
     void target_address(const Expr& target);    // a variable's, element's or field's address into %rax
-    void console_line_input(const Stmt& s);     // INPUT and LINE INPUT from standard input
-    void swap_statement(const Stmt& s);
-    void erase_statement(const Stmt& s);
-    void element_field_assign(const Stmt& s);   // array(i).field = value
+    void element_field_assign(const AssignStmt& s);   // array(i).field = value
     void fpu_pop_into_target(const Expr& target);  // FPU.pop into an element or a field
     std::string swap_helper_text() const;
     bool needs_swap_bytes_ = false;
@@ -203,26 +196,20 @@ private:
     void load_field(const Expr& e);
     void field_text(const Expr& e);
     void store_field_text(const Expr& field);   // the view in %rax/%edx into the field
-    void assign_record(const Stmt& s);          // a field, or a whole record
+    void assign_record(const AssignStmt& s);    // a field, or a whole record
     // ---- Built-in objects (codegen_objects.cpp) ----
     bool direct_integer(const Expr& e);
     bool store_direct_integer(const Variable& target, const Expr& value);
     void prepare_object(const Variable& v);
     void memory_number(const Expr& e);
-    void memory_position_assign(const Stmt& s);
+    void memory_position_assign(const AssignStmt& s);
     void variant_number(const Variable& v);
     void variant_text(const Variable& v);
-    void variant_assign(const Stmt& s);
+    void variant_assign(const AssignStmt& s);
     void print_variant(const Expr& e);
 
     // ---- Files (codegen_files.cpp) ----
-    void open_statement(const Stmt& s);
-    void file_print_statement(const Stmt& s);
-    void line_input_statement(const Stmt& s);
-    void seek_statement(const Stmt& s);
-    void close_statement(const Stmt& s);
-    void write_statement(const Stmt& s);
-    void file_input_statement(const Stmt& s);
+    void file_print(const PrintStmt& s);  // PRINT #n
     void file_number_argument(const Expr& number);  // %edi
     std::string file_record(const Expr& number);  // a frame slot holding the stream record of a file number
     void name_stream(const std::string& record, const char* global);
@@ -265,8 +252,11 @@ private:
     void print_view();
     // PRINT [#n,] USING (codegen_print_using.cpp): each piece of text is
     // handed to put, which takes the view in %rax/%edx.
-    void print_using(const Stmt& s, const std::function<void()>& put);
+    void print_using(const PrintStmt& s, const std::function<void()>& put);
     void text_of_number(const Expr& e);
+
+    // s = s + piece (codegen_appends.cpp).
+    void append_in_place(const Variable& target, const Expr& piece);
 
     // Integer expressions off the x87 (codegen_integers.cpp).
     enum class Width { Low32, Full64 };  // the low 32 bits of the value, or all of it
@@ -298,12 +288,11 @@ private:
     void store_integer64_at(const std::string& address); // pops the x87 top, rounded and wrapped
     void wrap64();                                       // pops the x87 top into %rax, rounded and wrapped
     void text_of_integer64(const Variable& v);          // the variable's decimal text into %rax/%edx
-    void for_counted64(const Stmt& s);
-    void for_stepped64(const Stmt& s);
+    void for_counted64(const ForStmt& s);
+    void for_stepped64(const ForStmt& s);
     std::string wrap64_helper();
 
     // ---- Arrays (codegen_arrays.cpp) ----
-    void shape_arrays(const Stmt& s);       // the arrays of a DIM or REDIM
     void call_bound_query(const Builtin& b, const Expr& dimension);  // LBOUND, UBOUND: descriptor in %rdi, n in %esi
     void element_address(const Expr& e);    // an element's address into %rax
     void element_address_into(const Expr& e, int r);  // computed in registers, into scratch register r
@@ -312,8 +301,8 @@ private:
     void load_element(const Expr& e);       // a numeric element onto the x87
     void integer_element(const Expr& e);    // an integer element's value into %rax
     void element_text(const Expr& e);       // a string element's view into %rax/%edx
-    void assign_element(const Stmt& s);
-    bool copy_element(const Stmt& s);       // integer variable = element of its type
+    void assign_element(const AssignStmt& s);
+    bool copy_element(const AssignStmt& s);  // integer variable = element of its type
     void store_int32(const Expr& e, const std::string& address);  // a number rounded to 32 bits
 
     // The address of a variable's storage, plus extra bytes; for a BYREF
@@ -327,7 +316,7 @@ private:
     bool calls_procedure(const Expr& e) const { return facts(e).calls_procedure; }
     // The range an integer FOR index keeps inside the loop's body, when
     // nothing there can change it.
-    bool index_range(const Stmt& loop, IntegerRange& range) const;
+    bool index_range(const ForStmt& loop, IntegerRange& range) const;
     bool keep_text_before(const Expr& text_expr, const Expr& later);
 
     // ---- The strings the code owns (codegen_owned_strings.cpp) ----
@@ -374,6 +363,12 @@ private:
     std::string print_helpers_text();
     bool needs_wrap64_ = false;
 };
+
+#define QXC_DECLARE_EMITTER(kind, type) \
+    template <>                         \
+    void Emitter::emit_statement(const type& s);
+QXC_STATEMENT_KINDS(QXC_DECLARE_EMITTER)
+#undef QXC_DECLARE_EMITTER
 
 }  // namespace qxc
 

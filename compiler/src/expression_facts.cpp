@@ -1,5 +1,5 @@
 // The facts of an expression, from its operands' facts: worked out once per
-// node, bottom-up, and kept on the node.
+// node, bottom-up, and kept with the node.
 #include "expression_facts.h"
 
 #include <algorithm>
@@ -138,13 +138,12 @@ const IntegerRange* known_range(const Variable& v, const KnownRanges& ranges) {
 bool inline_element(const Expr& e) {
     if (!e.variable || !is_inline_array(*e.variable)) return false;
     for (const auto& a : e.args) {
-        if (!a->facts.exact || a->facts.integer_calls) return false;
+        if (!a->facts->exact || a->facts->integer_calls) return false;
     }
     return true;
 }
 
-void work_out(const Expr& e, const KnownRanges& ranges) {
-    ExprFacts& f = e.facts;
+void work_out(const Expr& e, ExprFacts& f, const KnownRanges& ranges) {
     const ExprFacts* operand[2] = {nullptr, nullptr};
     bool any_integer_calls = false;
     uint8_t most_registers = 0;
@@ -160,8 +159,7 @@ void work_out(const Expr& e, const KnownRanges& ranges) {
         joins += a.joins;
     }
     f.joins = static_cast<uint8_t>(std::min(joins, 255));
-    if (e.procedure) f.calls_procedure = true;
-    if (e.kind == ExprKind::FunctionCall) f.calls_on_texts = true;
+    if (e.kind == ExprKind::FunctionCall) f.calls_procedure = f.calls_on_texts = true;
     if ((e.kind == ExprKind::BuiltinCall || e.kind == ExprKind::ObjectMember) && !e.builtin->keeps_texts) {
         f.calls_on_texts = true;
     }
@@ -228,7 +226,11 @@ void work_out(const Expr& e, const KnownRanges& ranges) {
     } else {
         switch (e.kind) {
             case ExprKind::Variable: f.x87_need = is_numeric(e.type) ? 1 : kX87CallsOut; break;
-            case ExprKind::BuiltinCall: f.x87_need = e.builtin->calls_out ? kX87CallsOut : 1; break;
+            case ExprKind::BuiltinCall:
+                f.x87_need = e.builtin->calls_out ? kX87CallsOut
+                             : operand[0]       ? std::max<uint8_t>(operand[0]->x87_need, 2)
+                                                : 1;
+                break;
             case ExprKind::Element: f.x87_need = is_element_inline && is_numeric(e.type) ? 1 : kX87CallsOut; break;
             case ExprKind::Unary: {
                 uint8_t need = operand[0]->x87_need;
@@ -254,7 +256,6 @@ void work_out(const Expr& e, const KnownRanges& ranges) {
             default: f.x87_need = kX87CallsOut; break;
         }
     }
-    f.known = true;
 }
 
 }  // namespace
@@ -271,8 +272,12 @@ bool type_range(Type t, IntegerRange& range) {
 }
 
 const ExprFacts& facts_of(const Expr& e, const KnownRanges& ranges) {
-    if (!e.facts.known) work_out(e, ranges);
-    return e.facts;
+    if (!e.facts) {
+        auto facts = std::make_unique<ExprFacts>();
+        work_out(e, *facts, ranges);
+        e.facts = std::move(facts);
+    }
+    return *e.facts;
 }
 
 bool is_inline_array(const Variable& array) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "node_pool.h"
 #include "types.h"
 
 namespace qxc {
@@ -29,7 +30,6 @@ struct KnownRange {
 using KnownRanges = std::vector<KnownRange>;
 
 struct ExprFacts {
-    bool known = false;
     // An integer whose value is exact in a 64-bit register (and on the x87):
     // every value along the way lies in range of magnitude below 2^62.
     bool exact = false;
@@ -46,6 +46,11 @@ struct ExprFacts {
     bool inline_address = false;     // an element whose address is computed in registers
     uint8_t registers = 1;           // scratch registers the integer path takes
     IntegerRange range;              // exact or guarded: where the value lies
+
+    // Made for the nodes the code generator looks at, from a pool as the
+    // nodes are: only it needs them.
+    static void* operator new(size_t) { return node_pool<ExprFacts>().allocate(); }
+    static void operator delete(void* p) { node_pool<ExprFacts>().release(p); }
 };
 
 constexpr uint8_t kX87CallsOut = 255;

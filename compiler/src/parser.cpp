@@ -28,6 +28,13 @@ constexpr uint64_t kMaxFixedString = 32767;
 constexpr size_t kMaxDimensions = layout::kMaxDimensions;
 static_assert(kMaxDimensions == 5, "the message on too many dimensions says five");
 
+// The words statements begin with, for the guess at a misspelled one
+// (built-in statements come from their table).
+constexpr const char* kStatementWords[] = {
+    "PRINT", "INPUT", "DIM",   "CONST", "IF",       "ELSE",  "ELSEIF", "WHILE",    "WEND",    "DO",   "LOOP",
+    "FOR",   "NEXT",  "EXIT",  "SUB",   "CALL",     "LET",   "END",    "FUNCTION", "LOCAL",   "SELECT",
+    "CASE",  "CONTINUE", "DECLARE", "SWAP", "ERASE"};
+
 // Thrown out of a statement after its error has been reported; the parser
 // resumes at the next line.
 struct SyntaxError {};
@@ -88,8 +95,9 @@ private:
         }
     }
 
-    const Token& expect(TokenKind kind, const std::string& what) {
-        if (!at(kind)) fail(peek(), "expected " + what + ", found " + found(peek()));
+    // (What is expected is a view: the message is only made for a mistake.)
+    const Token& expect(TokenKind kind, std::string_view what) {
+        if (!at(kind)) fail(peek(), "expected " + std::string(what) + ", found " + found(peek()));
         return advance();
     }
 
@@ -220,7 +228,7 @@ private:
     void statement_line(Block& body, BlockEnd end) {
         try {
             if (at(TokenKind::Identifier) && peek(1).kind == TokenKind::Colon && starts_line()) {
-                auto label = make_stmt(StmtKind::Label, peek());
+                auto label = make_stmt<LabelStmt>(StmtKind::Label, peek());
                 label->name = advance().text;
                 advance();
                 body.push_back(std::move(label));
@@ -268,8 +276,10 @@ private:
         }
     }
 
-    StmtPtr make_stmt(StmtKind kind, const Token& t) {
-        auto s = std::make_unique<Stmt>();
+    template <typename T>
+    std::unique_ptr<T> make_stmt(StmtKind kind, const Token& t) {
+        auto s = std::make_unique<T>();
+        if (!T::holds(kind)) QXC_INTERNAL_ERROR("a statement made with a struct not of its kind");
         s->kind = kind;
         s->where = t.where;
         s->length = t.length ? t.length : 1;
@@ -305,7 +315,7 @@ private:
                 return assignment();
             }
             case TokenKind::KwEnd: {
-                auto s = make_stmt(StmtKind::End, advance());
+                auto s = make_stmt<EndStmt>(StmtKind::End, advance());
                 return s;
             }
             case TokenKind::Identifier: return identifier_statement();
@@ -324,11 +334,11 @@ private:
     //           [ CASE ELSE EOL block_lines ] END SELECT
     StmtPtr select_statement() {
         const Token& keyword = advance();
-        auto s = make_stmt(StmtKind::Select, keyword);
+        auto s = make_stmt<SelectStmt>(StmtKind::Select, keyword);
         header([&] {
             if (!at(TokenKind::KwCase)) fail(peek(), "expected CASE after SELECT (SELECT CASE value), found " + found(peek()));
             advance();
-            s->args.push_back(expression());
+            s->value = expression();
             end_statement();
         });
         while (accept(TokenKind::EndOfLine) || accept(TokenKind::Colon)) {
@@ -458,7 +468,7 @@ private:
         std::string advice = foreign_word_advice(key);
         if (!advice.empty()) fail(t, advice);
         if (diagnostics_.list().size() >= Diagnostics::kLimit) return nullptr;  // no message, no guess
-        std::string guess = closest_statement_keyword(std::string(t.text));
+        std::string guess = closest_statement_keyword(std::string(t.text), kStatementWords);
         if (guess.empty()) return nullptr;
         std::vector<std::string> procedures(procedure_names().begin(), procedure_names().end());
         procedures.push_back(guess);
@@ -514,7 +524,7 @@ private:
     // declare -> DECLARE ( SUB name [ parameters ] | FUNCTION name [ parameters ] [ AS type ] )
     // No code: the header is kept for the checker to hold against the definition.
     StmtPtr declare_statement() {
-        auto s = make_stmt(StmtKind::Definition, advance());
+        auto s = make_stmt<DefinitionStmt>(StmtKind::Definition, advance());
         if (!at(TokenKind::KwSub) && !at(TokenKind::KwFunction))
             fail(peek(), "expected SUB or FUNCTION after DECLARE, found " + found(peek()));
         auto proc = std::make_unique<Procedure>();
@@ -544,7 +554,7 @@ private:
         if (StmtPtr s = target_statement(word, next)) return s;
         if (word == "seek" && next == TokenKind::Hash) return seek_statement();
         if (word == "close" && (next == TokenKind::Hash || is_statement_end(next))) return close_statement();
-        if (word == "write" && next == TokenKind::Hash) return file_fields_statement(StmtKind::FileWrite);
+        if (word == "write" && next == TokenKind::Hash) return write_statement();
         if (word == "name" && next != TokenKind::LeftParen && !is_statement_end(next)) return name_statement();
         return nullptr;
     }
@@ -556,7 +566,7 @@ private:
 
     // open -> OPEN expression FOR (INPUT | OUTPUT | APPEND) AS '#' expression
     StmtPtr open_statement() {
-        auto s = make_stmt(StmtKind::FileOpen, advance());
+        auto s = make_stmt<OpenStmt>(StmtKind::FileOpen, advance());
         ExprPtr path = expression();
         if (!at(TokenKind::KwFor)) {
             fail(peek(), "expected FOR and the mode (INPUT, OUTPUT or APPEND) after the file name of OPEN, found " +
@@ -565,62 +575,67 @@ private:
         advance();
         const Token& mode = peek();
         std::string word = mode.kind == TokenKind::Identifier ? fold_case(mode.text) : "";
-        if (mode.kind == TokenKind::KwInput) s->open_for = OpenFor::Input;
-        else if (word == "output") s->open_for = OpenFor::Output;
-        else if (word == "append") s->open_for = OpenFor::Append;
+        if (mode.kind == TokenKind::KwInput) s->mode = OpenFor::Input;
+        else if (word == "output") s->mode = OpenFor::Output;
+        else if (word == "append") s->mode = OpenFor::Append;
         else fail(mode, "expected INPUT, OUTPUT or APPEND after FOR, found " + found(mode));
         advance();
         expect(TokenKind::KwAs, "AS and the file number (AS #1)");
-        s->args.push_back(file_number());
-        s->args.push_back(std::move(path));
+        s->number = file_number();
+        s->path = std::move(path);
         return s;
     }
 
     // line_input -> LINE INPUT '#' expression ',' variable
     StmtPtr line_input_statement() {
-        auto s = make_stmt(StmtKind::FileLineInput, advance());
+        auto s = make_stmt<FileInputStmt>(StmtKind::FileLineInput, advance());
         advance();
         if (!at(TokenKind::Hash)) {
             fail(peek(), "LINE INPUT reads a line of a file: expected '#' and the file number, found " + found(peek()));
         }
-        s->args.push_back(file_number());
+        s->number = file_number();
         expect(TokenKind::Comma, "',' after the file number");
         if (!at(TokenKind::Identifier)) fail(peek(), "expected a STRING variable to read the line into, found " + found(peek()));
-        s->args.push_back(postfix(primary_name()));
+        s->targets.push_back(postfix(primary_name()));
         return s;
     }
 
     // write -> WRITE '#' expression { ',' expression }
-    // file_input -> INPUT '#' expression ',' target { ',' target }
-    StmtPtr file_fields_statement(StmtKind kind) {
-        auto s = make_stmt(kind, advance());
-        s->args.push_back(file_number());
-        if (kind == StmtKind::FileInput) expect(TokenKind::Comma, "',' and the variables to read after the file number");
-        else if (!accept(TokenKind::Comma)) return s;
+    StmtPtr write_statement() {
+        auto s = make_stmt<WriteStmt>(StmtKind::FileWrite, advance());
+        s->number = file_number();
+        if (!accept(TokenKind::Comma)) return s;
         do {
-            if (kind == StmtKind::FileWrite) {
-                s->args.push_back(expression());
-                continue;
-            }
+            s->items.push_back(expression());
+        } while (accept(TokenKind::Comma));
+        return s;
+    }
+
+    // file_input -> INPUT '#' expression ',' target { ',' target }
+    StmtPtr file_input_statement() {
+        auto s = make_stmt<FileInputStmt>(StmtKind::FileInput, advance());
+        s->number = file_number();
+        expect(TokenKind::Comma, "',' and the variables to read after the file number");
+        do {
             if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to read into, found " + found(peek()));
-            s->args.push_back(postfix(primary_name()));
+            s->targets.push_back(postfix(primary_name()));
         } while (accept(TokenKind::Comma));
         return s;
     }
 
     // close -> CLOSE [ '#' expression { ',' '#' expression } ]
     StmtPtr close_statement() {
-        auto s = make_stmt(StmtKind::FileClose, advance());
+        auto s = make_stmt<CloseStmt>(StmtKind::FileClose, advance());
         if (at_statement_end()) return s;
         do {
-            s->args.push_back(file_number());
+            s->numbers.push_back(file_number());
         } while (accept(TokenKind::Comma));
         return s;
     }
 
     // A call statement named by the next token, which it takes.
-    StmtPtr call_of_next_name() {
-        auto s = make_stmt(StmtKind::Call, peek());
+    std::unique_ptr<CallStmt> call_of_next_name() {
+        auto s = make_stmt<CallStmt>(StmtKind::Call, peek());
         const Token& name = advance();
         s->name = name.text;
         s->name_where = name.where;
@@ -639,10 +654,10 @@ private:
 
     // seek -> SEEK '#' expression ',' expression
     StmtPtr seek_statement() {
-        auto s = make_stmt(StmtKind::FileSeek, advance());
-        s->args.push_back(file_number());
+        auto s = make_stmt<SeekStmt>(StmtKind::FileSeek, advance());
+        s->number = file_number();
         expect(TokenKind::Comma, "',' and the position after the file number");
-        s->args.push_back(expression());
+        s->position = expression();
         return s;
     }
 
@@ -662,13 +677,11 @@ private:
 
     // assignment -> target '=' expression
     StmtPtr assignment() {
-        auto s = make_stmt(StmtKind::Assign, peek());
-        ExprPtr target = postfix(primary_name());
-        s->length = target->length;
+        auto s = make_stmt<AssignStmt>(StmtKind::Assign, peek());
+        s->target = postfix(primary_name());
+        s->length = s->target->length;
         expect(TokenKind::Equal, "'=' in the assignment");
-        s->args.reserve(2);
-        s->args.push_back(std::move(target));
-        s->args.push_back(expression());
+        s->value = expression();
         return s;
     }
 
@@ -712,7 +725,7 @@ private:
     // a SUB or FUNCTION, declared as DIM declares.
     // declaration -> name [ AS type ]
     StmtPtr declaration_statement(bool is_local) {
-        auto s = make_stmt(StmtKind::Dim, advance());
+        auto s = make_stmt<DeclarationStmt>(StmtKind::Dim, advance());
         s->is_local = is_local;
         if (!is_local) accept(TokenKind::KwShared);
         declaring_ = is_local ? "LOCAL" : "DIM";
@@ -740,7 +753,7 @@ private:
     // After an error in a DIM or CONST, the names the rest of the statement
     // declares (each after a ',' outside parentheses) are still declared,
     // without a type, so their uses are not reported again.
-    void declare_rest_untyped(Stmt& s) {
+    void declare_rest_untyped(DeclarationStmt& s) {
         int level = 0;
         for (size_t i = pos_; ; ++i) {
             const Token& t = tokens_[i];
@@ -757,8 +770,8 @@ private:
         }
     }
 
-    void declarations(Stmt& dim, Declaration& broken) {
-        Stmt* s = &dim;
+    void declarations(DeclarationStmt& dim, Declaration& broken) {
+        DeclarationStmt* s = &dim;
         do {
             if (peek().kind >= TokenKind::KwAnd && peek().kind <= TokenKind::KwXor)
                 fail(peek(), "'" + std::string(peek().text) + "' is a keyword and cannot name a variable; choose another name");
@@ -850,7 +863,7 @@ private:
     // redim -> REDIM [PRESERVE] name bounds [ AS type ] { ',' name bounds [ AS type ] }
     // PRESERVE changes nothing: a REDIM always keeps the array's bytes.
     StmtPtr redim_statement() {
-        auto s = make_stmt(StmtKind::Redim, advance());
+        auto s = make_stmt<DeclarationStmt>(StmtKind::Redim, advance());
         s->ordinal = ++redim_count_;
         accept(TokenKind::KwPreserve);
         do {
@@ -882,7 +895,7 @@ private:
     // option -> OPTION BOUNDCHECK (ON | OFF): whether the array elements
     // written after it are bounds-checked.
     StmtPtr option_statement() {
-        auto s = make_stmt(StmtKind::Definition, advance());
+        auto s = make_stmt<DefinitionStmt>(StmtKind::Definition, advance());
         const Token& what = peek();
         if (what.kind != TokenKind::Identifier || fold_case(what.text) != "boundcheck")
             fail(what, "expected BOUNDCHECK after OPTION, found " + found(what));
@@ -923,7 +936,7 @@ private:
 
     // const -> CONST name '=' expression { ',' name '=' expression }
     StmtPtr const_statement() {
-        auto s = make_stmt(StmtKind::Const, advance());
+        auto s = make_stmt<DeclarationStmt>(StmtKind::Const, advance());
         Declaration d;
         try {
             do {
@@ -995,7 +1008,7 @@ private:
         }
         if (named) program_->procedures.push_back(std::move(proc));
         // The definition itself leaves nothing in the block it stands in.
-        auto s = make_stmt(StmtKind::Definition, keyword);
+        auto s = make_stmt<DefinitionStmt>(StmtKind::Definition, keyword);
         return s;
     }
 
@@ -1096,7 +1109,7 @@ private:
     //     | IF expression THEN statements [ ELSE statements ]   (one line)
     StmtPtr if_statement() {
         const Token& keyword = advance();
-        auto s = make_stmt(StmtKind::If, keyword);
+        auto s = make_stmt<IfStmt>(StmtKind::If, keyword);
         IfBranch first;
         try {
             first.condition = expression();
@@ -1220,9 +1233,9 @@ private:
     // while -> WHILE expression EOL block WEND
     StmtPtr while_statement() {
         const Token& keyword = advance();
-        auto s = make_stmt(StmtKind::While, keyword);
+        auto s = make_stmt<LoopStmt>(StmtKind::While, keyword);
         header([&] {
-            s->args.push_back(expression());
+            s->condition = expression();
             end_statement();
         });
         s->body = block(BlockEnd::While, keyword.where);
@@ -1233,12 +1246,12 @@ private:
     // do -> DO [ (WHILE | UNTIL) expression ] EOL block LOOP [ (WHILE | UNTIL) expression ]
     StmtPtr do_statement() {
         const Token& keyword = advance();
-        auto s = make_stmt(StmtKind::DoLoop, keyword);
+        auto s = make_stmt<LoopStmt>(StmtKind::DoLoop, keyword);
         header([&] {
             if (at(TokenKind::KwWhile) || at(TokenKind::KwUntil)) {
                 s->until = advance().kind == TokenKind::KwUntil;
                 s->test_at_top = true;
-                s->args.push_back(expression());
+                s->condition = expression();
             }
             end_statement();
         });
@@ -1246,10 +1259,10 @@ private:
         if (accept(TokenKind::KwLoop)) {
             if (at(TokenKind::KwWhile) || at(TokenKind::KwUntil)) {
                 const Token& which = peek();
-                if (!s->args.empty()) fail(which, "a DO loop can test its condition at the top or at the bottom, not both");
+                if (s->condition) fail(which, "a DO loop can test its condition at the top or at the bottom, not both");
                 s->until = advance().kind == TokenKind::KwUntil;
                 s->test_at_top = false;
-                s->args.push_back(expression());
+                s->condition = expression();
             }
         }
         return s;
@@ -1259,18 +1272,18 @@ private:
     //        block NEXT [ name ]
     StmtPtr for_statement() {
         const Token& keyword = advance();
-        auto s = make_stmt(StmtKind::For, keyword);
-        StmtPtr index_declaration;
+        auto s = make_stmt<ForStmt>(StmtKind::For, keyword);
+        std::unique_ptr<DeclarationStmt> index_declaration;
         header([&] {
             const Token& index = expect(TokenKind::Identifier, "the index variable after FOR");
-            s->name = index.text;
-            s->name_where = index.where;
+            s->index_name = index.text;
+            s->index_where = index.where;
             if (at(TokenKind::KwAs)) {
                 // Reported, then taken as the declaration it means, so the
                 // index's uses are not reported as undeclared.
                 std::string name(index.text);
                 const Token& as = advance();
-                index_declaration = make_stmt(StmtKind::Dim, index);
+                index_declaration = make_stmt<DeclarationStmt>(StmtKind::Dim, index);
                 Declaration& d = index_declaration->declarations.emplace_back();
                 d.name = index.text;
                 d.where = index.where;
@@ -1284,14 +1297,11 @@ private:
                                    as.length);
             }
             expect(TokenKind::Equal, "'=' after the FOR index");
-            s->args.push_back(expression());
+            s->start = expression();
             if (!at(TokenKind::KwTo)) fail(peek(), "expected TO and the limit of the FOR loop, found " + found(peek()));
             advance();
-            s->args.push_back(expression());
-            if (accept(TokenKind::KwStep)) {
-                s->has_step = true;
-                s->args.push_back(expression());
-            }
+            s->limit = expression();
+            if (accept(TokenKind::KwStep)) s->step = expression();
             end_statement();
         });
         s->body = block(BlockEnd::For, keyword.where);
@@ -1299,9 +1309,9 @@ private:
         if (accept(TokenKind::KwNext)) {
             if (at(TokenKind::Identifier)) {
                 const Token& name = advance();
-                if (!s->name.empty() && fold_case(name.text) != fold_case(s->name)) {
+                if (!s->index_name.empty() && fold_case(name.text) != fold_case(s->index_name)) {
                     diagnostics_.error_with_note(name.where,
-                                                 "NEXT " + std::string(name.text) + " does not match FOR " + s->name,
+                                                 "NEXT " + std::string(name.text) + " does not match FOR " + s->index_name,
                                                  keyword.where, "the FOR starts here", name.length);
                 }
             }
@@ -1314,7 +1324,7 @@ private:
 
     // EXIT and CONTINUE name the kind of block they leave or go on with.
     StmtPtr loop_word_statement(StmtKind kind, const char* word, bool procedures) {
-        auto s = make_stmt(kind, advance());
+        auto s = make_stmt<ExitStmt>(kind, advance());
         switch (peek().kind) {
             case TokenKind::KwFor: s->exit_kind = ExitKind::For; break;
             case TokenKind::KwWhile: s->exit_kind = ExitKind::While; break;
@@ -1342,10 +1352,10 @@ private:
 
     // print -> PRINT [ '#' n ',' ] [ USING format ';' ] { expression | ';' | ',' }
     StmtPtr print_statement() {
-        auto s = make_stmt(StmtKind::Print, advance());
+        auto s = make_stmt<PrintStmt>(StmtKind::Print, advance());
         if (accept(TokenKind::Hash)) {
             s->kind = StmtKind::FilePrint;
-            s->args.push_back(expression());
+            s->file_number = expression();
             expect(TokenKind::Comma, "',' after the file number");
         }
         if (at(TokenKind::Identifier) && fold_case(peek().text) == "using" &&
@@ -1366,33 +1376,31 @@ private:
 
     // input -> INPUT [ string (';' | ',') ] target { ',' target }
     StmtPtr input_statement() {
-        if (peek(1).kind == TokenKind::Hash) return file_fields_statement(StmtKind::FileInput);
-        auto s = make_stmt(StmtKind::Input, advance());
+        if (peek(1).kind == TokenKind::Hash) return file_input_statement();
+        auto s = make_stmt<InputStmt>(StmtKind::Input, advance());
         input_prompt(*s, "INPUT");
         do {
-            s->args.push_back(input_target("INPUT"));
+            s->targets.push_back(input_target("INPUT"));
         } while (accept(TokenKind::Comma));
         return s;
     }
 
     // line_input -> LINE INPUT [ string (';' | ',') ] target
     StmtPtr console_line_input_statement() {
-        auto s = make_stmt(StmtKind::LineInput, advance());
+        auto s = make_stmt<InputStmt>(StmtKind::LineInput, advance());
         advance();
         input_prompt(*s, "LINE INPUT");
-        s->args.push_back(input_target("LINE INPUT"));
+        s->targets.push_back(input_target("LINE INPUT"));
         return s;
     }
 
-    // The prompt of INPUT or LINE INPUT, or null, as args[0].
-    void input_prompt(Stmt& s, const std::string& what) {
-        ExprPtr prompt;
+    // The prompt of INPUT or LINE INPUT, if it has one.
+    void input_prompt(InputStmt& s, const std::string& what) {
         if (at(TokenKind::StringLiteral)) {
-            prompt = primary();
+            s.prompt = primary();
             if (!accept(TokenKind::Semicolon) && !accept(TokenKind::Comma))
                 fail(peek(), "expected ';' after the " + what + " prompt, found " + found(peek()));
         }
-        s.args.push_back(std::move(prompt));
     }
 
     ExprPtr input_target(const std::string& what) {
@@ -1407,19 +1415,19 @@ private:
             procedure_names().count(word))
             return nullptr;
         if (word == "swap") {
-            auto s = make_stmt(StmtKind::Swap, advance());
+            auto s = make_stmt<SwapStmt>(StmtKind::Swap, advance());
             if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to SWAP, found " + found(peek()));
-            s->args.push_back(postfix(primary_name()));
+            s->first = postfix(primary_name());
             expect(TokenKind::Comma, "',' between the two things SWAP exchanges (SWAP a, b)");
             if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to SWAP with, found " + found(peek()));
-            s->args.push_back(postfix(primary_name()));
+            s->second = postfix(primary_name());
             return s;
         }
         {
-            auto s = make_stmt(StmtKind::Erase, advance());
+            auto s = make_stmt<EraseStmt>(StmtKind::Erase, advance());
             do {
                 if (!at(TokenKind::Identifier)) fail(peek(), "expected the name of an array to ERASE, found " + found(peek()));
-                s->args.push_back(primary_name());
+                s->arrays.push_back(primary_name());
             } while (accept(TokenKind::Comma));
             return s;
         }
@@ -1463,7 +1471,7 @@ private:
                                name.length);
         }
         program_->records.push_back(std::move(record));
-        return make_stmt(StmtKind::Definition, keyword);
+        return make_stmt<DefinitionStmt>(StmtKind::Definition, keyword);
     }
 
     // field -> name AS ( number-type | STRING '*' length )
@@ -1503,29 +1511,29 @@ private:
 
     // data -> DATA items   (the lexer hands over the rest of the line)
     StmtPtr data_statement() {
-        auto s = make_stmt(StmtKind::Data, advance());
+        auto s = make_stmt<DataStmt>(StmtKind::Data, advance());
         if (!at(TokenKind::DataItems)) fail(peek(), "expected the DATA items after DATA, for example DATA 1,2,three");
-        s->data_items = advance().text;
+        s->items = advance().text;
         return s;
     }
 
     // read -> READ target { ',' target }
     StmtPtr read_statement() {
-        auto s = make_stmt(StmtKind::Read, advance());
+        auto s = make_stmt<ReadStmt>(StmtKind::Read, advance());
         do {
             if (!at(TokenKind::Identifier)) fail(peek(), "expected a variable to READ into, found " + found(peek()));
-            s->args.push_back(postfix(primary_name()));
+            s->targets.push_back(postfix(primary_name()));
         } while (accept(TokenKind::Comma));
         return s;
     }
 
     // restore -> RESTORE [ label ]
     StmtPtr restore_statement() {
-        auto s = make_stmt(StmtKind::Restore, advance());
+        auto s = make_stmt<RestoreStmt>(StmtKind::Restore, advance());
         if (at(TokenKind::Identifier)) {
             const Token& label = advance();
-            s->name = label.text;
-            s->name_where = label.where;
+            s->label = label.text;
+            s->label_where = label.where;
         } else if (!at_statement_end()) {
             fail(peek(), "expected a label or the end of the statement after RESTORE, found " + found(peek()));
         }

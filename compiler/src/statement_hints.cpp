@@ -49,12 +49,8 @@ std::string foreign_suffix_advice(char c) {
     return {};
 }
 
-std::string closest_statement_keyword(const std::string& name) {
-    std::vector<std::string> candidates = {"PRINT", "INPUT", "DIM",    "CONST", "IF",       "ELSE",    "ELSEIF",
-                                           "WHILE", "WEND",  "DO",     "LOOP",  "FOR",      "NEXT",    "EXIT",
-                                           "SUB",   "CALL",  "LET",    "END",   "FUNCTION", "LOCAL",   "SELECT",
-                                           "CASE",  "CONTINUE", "DECLARE"};
-    for (const char* word : {"SWAP", "ERASE"}) candidates.push_back(word);
+std::string closest_statement_keyword(const std::string& name, std::span<const char* const> statement_words) {
+    std::vector<std::string> candidates(statement_words.begin(), statement_words.end());
     for (std::string& b : builtin_names(BuiltinForm::Statement)) candidates.push_back(std::move(b));
     return closest_name(name, candidates);
 }

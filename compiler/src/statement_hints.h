@@ -4,6 +4,7 @@
 #ifndef QXC_STATEMENT_HINTS_H
 #define QXC_STATEMENT_HINTS_H
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,9 @@ std::string foreign_word_advice(std::string_view folded_name);
 // ('%', '!'), or the empty string.
 std::string foreign_suffix_advice(char c);
 
-// The statement keyword or built-in statement nearest to a misspelled
-// one ("PRNT" -> "PRINT"), or the empty string.
-std::string closest_statement_keyword(const std::string& name);
+// The statement word (of those given) or built-in statement nearest to a
+// misspelled one ("PRNT" -> "PRINT"), or the empty string.
+std::string closest_statement_keyword(const std::string& name, std::span<const char* const> statement_words);
 
 // What to write instead of a 64-bit integer type of other BASICs or C
 // (INT64, QWORD, _INTEGER64), or the empty string.

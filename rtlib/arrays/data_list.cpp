@@ -69,6 +69,11 @@ StrView data_read(DataList* list) {
 }
 
 long double data_read_number(DataList* list) {
+    // Clearing costs far more than looking, and the flags are clear nearly
+    // every time.
+    uint16_t status;
+    asm volatile("fnstsw %0" : "=am"(status));
+    if (status & 0xFF) asm volatile("fnclex");
     const int32_t k = list->cursor == INT32_MAX ? 0 : list->cursor + 1;
     if (k < 1 || k > list->count) return text_to_number(data_read(list), nullptr);
     list->cursor = k;
@@ -79,10 +84,6 @@ long double data_read_number(DataList* list) {
         place.offset = item.next_offset;
     }
     if (item.is_number == 0) return 0.0L;
-    if (rt::invalid_operation_flagged()) {
-        fpu_reset();
-        return 0.0L;
-    }
     return rt::extended_from_bits(rt::ExtendedBits{item.significand, item.sign_exponent});
 }
 

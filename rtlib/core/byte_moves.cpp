@@ -20,9 +20,15 @@ void fill_bytes(void* dst, uint32_t count, int32_t value) {
 }
 
 void copy_bytes(const void* src, void* dst, uint32_t count) {
+    // Front to back, so a destination at or before the source may overlap
+    // it; rep movsb moves as byte after byte would, at the machine's speed.
+    if (count >= 64) {
+        uint64_t n = count;
+        asm volatile("rep movsb" : "+D"(dst), "+S"(src), "+c"(n) : : "memory");
+        return;
+    }
     auto* in = static_cast<const unsigned char*>(src);
     auto* out = static_cast<unsigned char*>(dst);
-    // Front to back, so a destination at or before the source may overlap it.
     for (uint32_t word = count / 4; word; --word) {
         uint32_t w;
         __builtin_memcpy(&w, in, 4);

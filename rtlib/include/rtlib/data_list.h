@@ -30,8 +30,9 @@ typedef struct DataList {
 // empty or missing item). Reading past the last item is not an error.
 RTLIB_API StrView data_read(DataList* list);
 
-// READ into a numeric target: the next item's value, exactly
-// text_to_number(data_read(list), NULL), taken from list->numbers.
+// READ into a numeric target: the x87's exception flags cleared, then the
+// next item's value, exactly text_to_number(data_read(list), NULL), taken
+// from list->numbers.
 RTLIB_API long double data_read_number(DataList* list);
 
 // RESTORE: the next READ takes item k + 1 (k = 0 rewinds the whole list).

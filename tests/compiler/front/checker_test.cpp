@@ -49,7 +49,7 @@ class CheckerTypes : public testing::TestWithParam<TypeCase> {};
 TEST_P(CheckerTypes, ExpressionType) {
     Checked c = check_text(std::string(kDeclarations) + "PRINT " + GetParam().expression + "\n");
     ASSERT_EQ(c.diagnostics, "");
-    const qxc::Stmt& print = *c.program.main_body.back();
+    const auto& print = c.program.main_body.back()->as<qxc::PrintStmt>();
     EXPECT_EQ(print.items[0].value->type, GetParam().type) << GetParam().expression;
 }
 
@@ -100,7 +100,7 @@ class CheckerFolding : public testing::TestWithParam<FoldCase> {};
 TEST_P(CheckerFolding, ConstantValue) {
     Checked c = check_text(std::string(kDeclarations) + "CONST k = 3\nPRINT " + GetParam().expression + "\n");
     ASSERT_EQ(c.diagnostics, "");
-    const qxc::Expr& e = *c.program.main_body.back()->items[0].value;
+    const qxc::Expr& e = *c.program.main_body.back()->as<qxc::PrintStmt>().items[0].value;
     EXPECT_EQ(e.is_constant, GetParam().folded) << GetParam().expression;
     if (GetParam().folded) EXPECT_EQ(e.constant, GetParam().value) << GetParam().expression;
 }
@@ -152,9 +152,9 @@ TEST(CheckerNames, StorageOfEachKindOfName) {
         "n = f(1, g)\n");
     ASSERT_EQ(c.diagnostics, "");
     const qxc::Procedure& f = *c.program.procedures[0];
-    const qxc::Stmt& assign = *f.body[1];
-    EXPECT_EQ(assign.args[0]->variable->storage, Storage::Result);
-    const qxc::Expr& sum = *assign.args[1];  // ((n + r) + kept) + g
+    const auto& assign = f.body[1]->as<qxc::AssignStmt>();
+    EXPECT_EQ(assign.target->variable->storage, Storage::Result);
+    const qxc::Expr& sum = *assign.value;  // ((n + r) + kept) + g
     const qxc::Expr& g = *sum.args[1];
     const qxc::Expr& kept = *sum.args[0]->args[1];
     const qxc::Expr& r = *sum.args[0]->args[0]->args[1];
@@ -164,17 +164,17 @@ TEST(CheckerNames, StorageOfEachKindOfName) {
     EXPECT_TRUE(r.variable->by_reference);
     EXPECT_EQ(kept.variable->storage, Storage::Static);
     EXPECT_EQ(g.variable->storage, Storage::Global);
-    const qxc::Stmt& call = *c.program.main_body.back();
-    EXPECT_EQ(call.args[1]->procedure, &f);
+    const auto& call = c.program.main_body.back()->as<qxc::AssignStmt>();
+    EXPECT_EQ(call.value->procedure, &f);
 }
 
 TEST(CheckerNames, InsideAFunctionItsNameReadsTheResultAndParenthesesCall) {
     Checked c = check_text("FUNCTION f AS INTEGER\n  f = f + 1\n  f = f() + 1\nEND FUNCTION\nPRINT f\n");
     ASSERT_EQ(c.diagnostics, "");
     const qxc::Procedure& f = *c.program.procedures[0];
-    EXPECT_NE(f.body[0]->args[1]->args[0]->variable, nullptr);
-    EXPECT_EQ(f.body[1]->args[1]->args[0]->procedure, &f);
-    EXPECT_EQ(c.program.main_body.back()->items[0].value->procedure, &f);
+    EXPECT_NE(f.body[0]->as<qxc::AssignStmt>().value->args[0]->variable, nullptr);
+    EXPECT_EQ(f.body[1]->as<qxc::AssignStmt>().value->args[0]->procedure, &f);
+    EXPECT_EQ(c.program.main_body.back()->as<qxc::PrintStmt>().items[0].value->procedure, &f);
 }
 
 TEST(CheckerNames, LabelNamedAfterASubOrStatementIsACall) {
@@ -186,19 +186,19 @@ TEST(CheckerNames, LabelNamedAfterASubOrStatementIsACall) {
     }
     EXPECT_EQ(kinds, (std::vector<StmtKind>{StmtKind::Call, StmtKind::Print, StmtKind::Call, StmtKind::Print,
                                             StmtKind::Label, StmtKind::Print}));
-    EXPECT_NE(c.program.main_body[1]->procedure, nullptr);
-    EXPECT_NE(c.program.main_body[3]->builtin, nullptr);
+    EXPECT_NE(c.program.main_body[1]->as<qxc::CallStmt>().procedure, nullptr);
+    EXPECT_NE(c.program.main_body[3]->as<qxc::CallStmt>().builtin, nullptr);
 }
 
 TEST(CheckerLoops, ExitLeavesTheInnermostLoopOfItsKind) {
     Checked c = check_text(
         "DIM i AS INTEGER\nFOR i = 1 TO 2\n  WHILE 1\n    DO\n      EXIT FOR\n      EXIT WHILE\n    LOOP\n  WEND\nNEXT\n");
     ASSERT_EQ(c.diagnostics, "");
-    const qxc::Stmt& for_loop = *c.program.main_body[1];
-    const qxc::Stmt& while_loop = *for_loop.body[0];
-    const qxc::Stmt& do_loop = *while_loop.body[0];
-    EXPECT_EQ(do_loop.body[0]->exit_target, &for_loop);
-    EXPECT_EQ(do_loop.body[1]->exit_target, &while_loop);
+    const auto& for_loop = c.program.main_body[1]->as<qxc::ForStmt>();
+    const auto& while_loop = for_loop.body[0]->as<qxc::LoopStmt>();
+    const auto& do_loop = while_loop.body[0]->as<qxc::LoopStmt>();
+    EXPECT_EQ(do_loop.body[0]->as<qxc::ExitStmt>().loop, &for_loop);
+    EXPECT_EQ(do_loop.body[1]->as<qxc::ExitStmt>().loop, &while_loop);
     EXPECT_NE(for_loop.loop_id, while_loop.loop_id);
 }
 

@@ -78,7 +78,7 @@ TEST_P(ParserPrecedence, TreeShape) {
     Parsed p = parse_text(std::string("x = ") + GetParam().text + "\n");
     ASSERT_TRUE(p.errors.empty()) << p.errors[0].message;
     ASSERT_EQ(p.program.main_body.size(), 1u);
-    EXPECT_EQ(sexpr(*p.program.main_body[0]->args[1]), GetParam().tree);
+    EXPECT_EQ(sexpr(*p.program.main_body[0]->as<qxc::AssignStmt>().value), GetParam().tree);
 }
 
 const ExprCase kExprCases[] = {
@@ -108,18 +108,18 @@ INSTANTIATE_TEST_SUITE_P(Expressions, ParserPrecedence, testing::ValuesIn(kExprC
 TEST(ParserStatements, OneLineIfElseBelongsToTheNearestIf) {
     Parsed p = parse_text("IF a THEN IF b THEN x = 1 ELSE x = 2\n");
     ASSERT_TRUE(p.errors.empty());
-    const qxc::Stmt& outer = *p.program.main_body[0];
+    const auto& outer = p.program.main_body[0]->as<qxc::IfStmt>();
     ASSERT_EQ(outer.branches.size(), 1u);
     const qxc::Stmt& inner = *outer.branches[0].body[0];
     EXPECT_EQ(inner.kind, StmtKind::If);
-    EXPECT_EQ(inner.branches.size(), 2u);
+    EXPECT_EQ(inner.as<qxc::IfStmt>().branches.size(), 2u);
 }
 
 TEST(ParserStatements, OneLineIfTakesColonSeparatedStatements) {
     Parsed p = parse_text("IF a THEN x = 1: y = 2 ELSE z = 3: w = 4\nv = 5\n");
     ASSERT_TRUE(p.errors.empty());
     ASSERT_EQ(p.program.main_body.size(), 2u);
-    const qxc::Stmt& s = *p.program.main_body[0];
+    const auto& s = p.program.main_body[0]->as<qxc::IfStmt>();
     ASSERT_EQ(s.branches.size(), 2u);
     EXPECT_EQ(s.branches[0].body.size(), 2u);
     EXPECT_EQ(s.branches[1].body.size(), 2u);
@@ -129,7 +129,7 @@ TEST(ParserStatements, OneLineIfTakesColonSeparatedStatements) {
 TEST(ParserStatements, BlockIfKeepsEveryBranch) {
     Parsed p = parse_text("IF a THEN\nx = 1\nELSEIF b THEN\nELSEIF c THEN\nx = 3\nELSE\nx = 4\nEND IF\n");
     ASSERT_TRUE(p.errors.empty());
-    const qxc::Stmt& s = *p.program.main_body[0];
+    const auto& s = p.program.main_body[0]->as<qxc::IfStmt>();
     ASSERT_EQ(s.branches.size(), 4u);
     EXPECT_EQ(sexpr(*s.branches[2].condition), "c");
     EXPECT_TRUE(s.branches[1].body.empty());
@@ -142,13 +142,13 @@ TEST(ParserStatements, DoLoopVariants) {
     ASSERT_EQ(p.program.main_body.size(), 5u);
     struct Expect {
         bool top, until;
-        size_t conditions;
-    } expected[] = {{true, false, 1}, {true, true, 1}, {false, false, 1}, {false, true, 1}, {true, false, 0}};
+        bool condition;
+    } expected[] = {{true, false, true}, {true, true, true}, {false, false, true}, {false, true, true}, {true, false, false}};
     for (size_t i = 0; i < 5; ++i) {
-        const qxc::Stmt& s = *p.program.main_body[i];
-        EXPECT_EQ(s.kind, StmtKind::DoLoop);
-        EXPECT_EQ(s.args.size(), expected[i].conditions) << i;
-        if (expected[i].conditions) {
+        EXPECT_EQ(p.program.main_body[i]->kind, StmtKind::DoLoop);
+        const auto& s = p.program.main_body[i]->as<qxc::LoopStmt>();
+        EXPECT_EQ(s.condition != nullptr, expected[i].condition) << i;
+        if (expected[i].condition) {
             EXPECT_EQ(s.test_at_top, expected[i].top) << i;
             EXPECT_EQ(s.until, expected[i].until) << i;
         }
@@ -158,13 +158,13 @@ TEST(ParserStatements, DoLoopVariants) {
 TEST(ParserStatements, ForWithAndWithoutStep) {
     Parsed p = parse_text("FOR i = 1 TO n\nNEXT\nFOR i = a TO b STEP -c\nNEXT i\n");
     ASSERT_TRUE(p.errors.empty());
-    const qxc::Stmt& counted = *p.program.main_body[0];
-    EXPECT_FALSE(counted.has_step);
-    EXPECT_EQ(counted.args.size(), 2u);
-    const qxc::Stmt& stepped = *p.program.main_body[1];
-    EXPECT_TRUE(stepped.has_step);
-    ASSERT_EQ(stepped.args.size(), 3u);
-    EXPECT_EQ(sexpr(*stepped.args[2]), "(- c)");
+    const auto& counted = p.program.main_body[0]->as<qxc::ForStmt>();
+    EXPECT_EQ(counted.step, nullptr);
+    EXPECT_EQ(sexpr(*counted.limit), "n");
+    const auto& stepped = p.program.main_body[1]->as<qxc::ForStmt>();
+    EXPECT_EQ(sexpr(*stepped.start), "a");
+    ASSERT_NE(stepped.step, nullptr);
+    EXPECT_EQ(sexpr(*stepped.step), "(- c)");
 }
 
 TEST(ParserStatements, CallFormsAndAssignments) {
@@ -173,15 +173,16 @@ TEST(ParserStatements, CallFormsAndAssignments) {
     const auto& body = p.program.main_body;
     ASSERT_EQ(body.size(), 7u);
     EXPECT_EQ(body[0]->kind, StmtKind::Call);
-    EXPECT_EQ(body[0]->args.size(), 2u);
-    EXPECT_EQ(body[1]->args.size(), 2u);
-    ASSERT_EQ(body[2]->args.size(), 2u);  // the parentheses belong to the first argument
-    EXPECT_EQ(sexpr(*body[2]->args[0]), "(+ 1 2)");
+    auto args = [&](size_t i) -> const std::vector<qxc::ExprPtr>& { return body[i]->as<qxc::CallStmt>().args; };
+    EXPECT_EQ(args(0).size(), 2u);
+    EXPECT_EQ(args(1).size(), 2u);
+    ASSERT_EQ(args(2).size(), 2u);  // the parentheses belong to the first argument
+    EXPECT_EQ(sexpr(*args(2)[0]), "(+ 1 2)");
     EXPECT_EQ(body[3]->kind, StmtKind::Call);
     EXPECT_EQ(body[4]->kind, StmtKind::Assign);
     EXPECT_EQ(body[5]->kind, StmtKind::Assign);
     EXPECT_EQ(body[6]->kind, StmtKind::Call);
-    EXPECT_TRUE(body[6]->args.empty());
+    EXPECT_TRUE(args(6).empty());
 }
 
 TEST(ParserStatements, LabelThenStatementOnOneLine) {
@@ -190,14 +191,14 @@ TEST(ParserStatements, LabelThenStatementOnOneLine) {
     const auto& body = p.program.main_body;
     ASSERT_EQ(body.size(), 4u);
     EXPECT_EQ(body[0]->kind, StmtKind::Label);
-    EXPECT_EQ(body[0]->name, "start");
+    EXPECT_EQ(body[0]->as<qxc::LabelStmt>().name, "start");
     EXPECT_EQ(body[1]->kind, StmtKind::Print);
 }
 
 TEST(ParserStatements, PrintItemsAndSeparators) {
     Parsed p = parse_text("PRINT a; b, c;\n");
     ASSERT_TRUE(p.errors.empty());
-    const auto& items = p.program.main_body[0]->items;
+    const auto& items = p.program.main_body[0]->as<qxc::PrintStmt>().items;
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(items[0].separator, TokenKind::Semicolon);
     EXPECT_EQ(items[1].separator, TokenKind::Comma);
@@ -231,7 +232,7 @@ TEST(ParserRecovery, SeveralErrorsInOneRun) {
     // The good lines are kept: y = 1 and the FOR's NEXT do not vanish.
     ASSERT_FALSE(p.program.main_body.empty());
     bool kept_y = false;
-    for (const auto& s : p.program.main_body) kept_y |= s->kind == StmtKind::Assign && s->args[0]->name == "y";
+    for (const auto& s : p.program.main_body) kept_y |= s->kind == StmtKind::Assign && s->as<qxc::AssignStmt>().target->name == "y";
     EXPECT_TRUE(kept_y);
 }
 

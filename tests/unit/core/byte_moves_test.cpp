@@ -22,9 +22,9 @@ TEST(FillBytes, WritesExactlyCountCopiesOfTheLowByte) {
 }
 
 TEST(CopyBytes, CopiesExactlyCountBytesFrontToBack) {
-    for (uint32_t count : {0u, 1u, 3u, 4u, 5u, 8u, 33u}) {
+    for (uint32_t count : {0u, 1u, 3u, 4u, 5u, 8u, 33u, 63u, 64u, 65u, 300u, 4099u}) {
         std::vector<unsigned char> source(count);
-        std::iota(source.begin(), source.end(), 1);
+        for (uint32_t i = 0; i < count; ++i) source[i] = static_cast<unsigned char>(i * 7 + 1);
         std::vector<unsigned char> target(count + 8, kGuard);
         copy_bytes(source.data(), target.data() + 4, count);
         for (uint32_t i = 0; i < target.size(); ++i) {
@@ -35,10 +35,17 @@ TEST(CopyBytes, CopiesExactlyCountBytesFrontToBack) {
 }
 
 TEST(CopyBytes, MovesTextTowardTheFrontWhenRangesOverlap) {
-    std::vector<unsigned char> buffer(20);
-    std::iota(buffer.begin(), buffer.end(), 0);
-    copy_bytes(buffer.data() + 3, buffer.data(), 17);
-    for (int i = 0; i < 17; ++i) EXPECT_EQ(buffer[i], i + 3);
+    for (uint32_t count : {17u, 64u, 1000u}) {
+        for (uint32_t shift : {1u, 3u, 40u}) {
+            std::vector<unsigned char> buffer(count + shift);
+            for (uint32_t i = 0; i < buffer.size(); ++i) buffer[i] = static_cast<unsigned char>(i * 5 + 2);
+            std::vector<unsigned char> original = buffer;
+            copy_bytes(buffer.data() + shift, buffer.data(), count);
+            for (uint32_t i = 0; i < count; ++i) {
+                ASSERT_EQ(buffer[i], original[i + shift]) << "count " << count << " shift " << shift << " byte " << i;
+            }
+        }
+    }
 }
 
 }  // namespace
