@@ -600,24 +600,48 @@ void Emitter::builtin_value(const Expr& e) {
     call_builtin(b, e.args);
 }
 
+namespace {
+
+// An argument that goes straight into its register when the call is made,
+// with no slot: an integer constant, or a fixed text.
+bool is_direct_argument(ArgKind kind, const Expr& a) {
+    switch (kind) {
+        case ArgKind::Int32:
+        case ArgKind::Uint32:
+        case ArgKind::FileNumber:
+            return a.is_constant && a.constant == std::nearbyint(a.constant) && std::fabs(a.constant) < 9.2e18L;
+        case ArgKind::Text:
+        case ArgKind::TextData: return is_fixed_text(a);
+        default: return false;
+    }
+}
+
+}  // namespace
+
 // Each argument is computed in source order into a 16-byte slot; then the
 // integer and text arguments move to their registers and the floats to the
-// bottom of the stack, in the order the operation takes them.
+// bottom of the stack, in the order the operation takes them. Constants
+// and fixed texts skip the slot.
 void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
     int32_t n = static_cast<int32_t>(args.size());
     int32_t floats = 0;
-    for (int32_t i = 0; i < n; ++i) floats += b.params[i] == ArgKind::Float;
+    bool all_direct = true;
+    for (int32_t i = 0; i < n; ++i) {
+        floats += b.params[i] == ArgKind::Float;
+        all_direct = all_direct && is_direct_argument(b.params[i], *args[i]);
+    }
     if (n == 0) {
         emit(std::string("call ") + b.runtime);
         return;
     }
     size_t kept = kept_live_;
-    int32_t area = 16 * (n + floats);
-    reserve_stack(area);
+    int32_t area = all_direct ? 0 : 16 * (n + floats);
+    if (area) reserve_stack(area);
     int32_t base = 16 * floats;  // the slots sit above the float arguments
     for (int32_t i = 0; i < n; ++i) {
         const Expr& a = *args[i];
         std::string slot = std::to_string(base + 16 * i) + "(%rsp)";
+        if (is_direct_argument(b.params[i], a)) continue;
         switch (b.params[i]) {
             case ArgKind::Float:
                 number(a);
@@ -663,6 +687,18 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
     for (int32_t k = 0; k < n; ++k) {
         int32_t i = b.call_order[k];
         int32_t at = base + 16 * i;
+        if (is_direct_argument(b.params[i], *args[i])) {
+            const Expr& a = *args[i];
+            if (a.is_constant) {
+                auto low = static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(a.constant)));
+                emit("movl $" + std::to_string(static_cast<int32_t>(low)) + ", " + kRegisters32[reg++]);
+                continue;
+            }
+            std::string value = a.kind == ExprKind::StringLiteral ? std::string(a.name) : a.variable->text_constant;
+            emit("leaq " + string_label(value) + "(%rip), " + kRegisters64[reg++]);
+            if (b.params[i] == ArgKind::Text) emit("movl $" + std::to_string(value.size()) + ", " + kRegisters32[reg++]);
+            continue;
+        }
         switch (b.params[i]) {
             case ArgKind::Float:
                 emit("fldt " + std::to_string(at) + "(%rsp)");
@@ -692,7 +728,7 @@ void Emitter::call_builtin(const Builtin& b, const std::vector<ExprPtr>& args) {
     }
     if (b.form == BuiltinForm::Function && b.params[0] == ArgKind::Array) call_bound_query(b, *args[1]);
     else emit(std::string("call ") + b.runtime);
-    release_stack(area);
+    if (area) release_stack(area);
     kept_live_ = kept;
 }
 
@@ -718,6 +754,18 @@ void Emitter::call_procedure(const Procedure& p, const std::vector<ExprPtr>& arg
             }
             emit("movq %rax, " + slot);
             emit("movl %edx, " + std::to_string(16 * i + 8) + "(%rsp)");
+        } else if (is_integer(param.type) && a.is_constant && is_integer_exact(a) &&
+                   (!is_integer64(param.type) || facts(a).range.fits_int32())) {
+            // Wrapped to the parameter's width as a store would.
+            int64_t v = facts(a).range.low;
+            switch (param.type) {
+                case Type::Byte: emit("movb $" + std::to_string(static_cast<int8_t>(v)) + ", " + slot); break;
+                case Type::Short:
+                case Type::Word: emit("movw $" + std::to_string(static_cast<int16_t>(v)) + ", " + slot); break;
+                case Type::LongInt:
+                case Type::ULongInt: emit("movq $" + std::to_string(v) + ", " + slot); break;
+                default: emit("movl $" + std::to_string(static_cast<int32_t>(v)) + ", " + slot); break;
+            }
         } else if (is_integer(param.type) && is_integer_exact(a)) {
             integer_into(a, 0, is_integer64(param.type) ? Width::Full64 : Width::Low32);
             store_integer_at(param.type, slot);
