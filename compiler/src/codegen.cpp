@@ -240,6 +240,18 @@ std::string Emitter::float_label(long double value) {
     return name;
 }
 
+namespace {
+
+// The label of a constant's bits in a pool, made on its first use.
+template <typename Bits>
+const std::string& pooled_label(std::map<Bits, std::string>& pool, Bits bits, const char* prefix) {
+    auto [it, added] = pool.emplace(bits, "");
+    if (added) it->second = prefix + std::to_string(pool.size() - 1);
+    return it->second;
+}
+
+}  // namespace
+
 std::string Emitter::narrow_float_label(long double value, char& width) {
     if (value == 0) value = 0;  // a zero constant loads as +0 in every form
     float single = static_cast<float>(value);
@@ -247,18 +259,14 @@ std::string Emitter::narrow_float_label(long double value, char& width) {
         width = 's';
         uint32_t bits;
         std::memcpy(&bits, &single, 4);
-        auto [it, added] = single_labels_.emplace(bits, "");
-        if (added) it->second = ".Lsingle" + std::to_string(single_labels_.size() - 1);
-        return it->second;
+        return pooled_label(single_labels_, bits, ".Lsingle");
     }
     double wide = static_cast<double>(value);
     if (static_cast<long double>(wide) != value) return "";
     width = 'l';
     uint64_t bits;
     std::memcpy(&bits, &wide, 8);
-    auto [it, added] = double_labels_.emplace(bits, "");
-    if (added) it->second = ".Ldouble" + std::to_string(double_labels_.size() - 1);
-    return it->second;
+    return pooled_label(double_labels_, bits, ".Ldouble");
 }
 
 std::string Emitter::data_section() {
