@@ -300,12 +300,15 @@ def compile_speed(qxc, runs, work):
         c = os.path.join(work, f"gen{lines}.c")
         generate_program("bas", lines, bas)
         generate_program("c", lines, c)
+        # gcc takes some 20 s on the longest program: it runs once there,
+        # qxc (about a second) still several times.
         n = runs if lines < 100000 else 1
         medians = {}
         samples = {"qxc": [], "gcc": [], "front": []}
-        for _ in range(n):
+        for i in range(runs):
             samples["qxc"].append(cpu_seconds([qxc, "-o", os.path.join(work, "gen-qxc"), bas], work))
-            samples["gcc"].append(cpu_seconds(["gcc", "-O0", "-o", os.path.join(work, "gen-gcc"), c], work))
+            if i < n:
+                samples["gcc"].append(cpu_seconds(["gcc", "-O0", "-o", os.path.join(work, "gen-gcc"), c], work))
         # The front end alone is quick at every size: always several runs.
         for _ in range(runs):
             samples["front"].append(cpu_seconds([qxc, "--check", bas], work))
