@@ -1,6 +1,8 @@
-// The code generator's state, shared by its three files: program layout
-// and procedures (codegen.cpp), statements (codegen_statements.cpp) and
-// expressions (codegen_expressions.cpp).
+// The code generator's state, shared by its files: program layout and
+// procedures (codegen.cpp, codegen_procedures.cpp), the statements
+// (codegen_statements.cpp and a file per family: files, targets, SELECT,
+// DATA, appends), and the expressions (codegen_expressions.cpp with the
+// integer, array, record, object and built-in files).
 #ifndef QXC_EMITTER_H
 #define QXC_EMITTER_H
 
