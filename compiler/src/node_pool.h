@@ -1,8 +1,8 @@
 // Fixed-size slots for the syntax tree's nodes. A long program has hundreds
 // of thousands of expressions and statements; taking them from large blocks
 // and keeping freed ones for the next program costs far less than a heap
-// allocation each. Expr and Stmt use it through their operator new/delete,
-// so code creates nodes with std::make_unique as usual.
+// allocation each. Expr, Stmt and ExprFacts use it through their operator
+// new/delete, so code creates nodes with std::make_unique as usual.
 #ifndef QXC_NODE_POOL_H
 #define QXC_NODE_POOL_H
 

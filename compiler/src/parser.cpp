@@ -95,8 +95,9 @@ private:
         }
     }
 
-    const Token& expect(TokenKind kind, const std::string& what) {
-        if (!at(kind)) fail(peek(), "expected " + what + ", found " + found(peek()));
+    // (What is expected is a view: the message is only made for a mistake.)
+    const Token& expect(TokenKind kind, std::string_view what) {
+        if (!at(kind)) fail(peek(), "expected " + std::string(what) + ", found " + found(peek()));
         return advance();
     }
 
