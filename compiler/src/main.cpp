@@ -72,7 +72,7 @@ bool read_file(const std::string& path, std::string& text) {
     struct stat st;
     std::ifstream in;
     if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) in.open(path, std::ios::binary);
-    if (!in) {
+    if (!in.is_open()) {
         std::fprintf(stderr, "qxc: cannot read %s\n", path.c_str());
         return false;
     }

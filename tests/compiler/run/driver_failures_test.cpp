@@ -67,6 +67,16 @@ TEST(Driver, OutputIntoAMissingDirectoryIsNamed) {
     }
 }
 
+TEST(Driver, ASourceThatIsMissingOrNoFileIsNamed) {
+    ScratchDir dir;
+    dir.write("p.bas", kProgram);
+    for (const char* source : {"missing.bas", "."}) {
+        QxcOutcome out = qxc_in(dir, {"--check", source});
+        EXPECT_EQ(out.status, 1) << source;
+        EXPECT_EQ(out.errors, std::string("qxc: cannot read ") + source + "\n");
+    }
+}
+
 TEST(Driver, AMissingAssemblerIsNamedAndItsTemporariesRemoved) {
     ScratchDir dir;
     dir.write("p.bas", kProgram);
